@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+
+namespace host {
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+
+struct TBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    friend bool operator==(const TBounds& a, const TBounds& b) {
+        return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+    }
+    friend bool operator!=(const TBounds& a, const TBounds& b) { return !(a == b); }
+};
+
+struct TMarginValues {
+    int Left = 3, Top = 3, Right = 3, Bottom = 3;
+};
+
+// One child as the alignment sees it: its current bounds, how it is aligned and its margins
+// (already zero when the child does not align with margins).
+struct AlignItem {
+    TAlign Align = TAlign::alNone;
+    TBounds Bounds;
+    TMarginValues Margins;
+    bool Visible = true;
+};
+
+// The host's alignment rule: inside the client rectangle, top-aligned children are placed first,
+// then bottom, left and right ones, each keeping its own height (top, bottom) or width (left,
+// right), stretched across the remaining area less its margins, and taking its extent plus its
+// margins from that area; the client-aligned ones then fill what remains, less their margins.
+// Within one kind the children go by position (top to bottom, bottom to top, left to right,
+// right to left), ties in child order. Returns the new bounds in the order of `items`; children
+// that are not aligned or not visible keep theirs.
+QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& items);
+
+} // namespace host

@@ -1,0 +1,291 @@
+#include "Bitmap32.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+// Master alpha of stippled lines: entries are laid over the pixels at 253/255 of their own alpha.
+constexpr int kStippleMasterAlpha = 253;
+
+// Beyond this many points a stippled line cannot come from real layout code; only its
+// counter effect is kept, so loop indexes stay exact in double arithmetic.
+constexpr double kMaxStipplePoints = 1e15;
+
+} // namespace
+
+TBitmap32::TBitmap32()
+    : FontColor(color32(clWindowText)) {}
+
+void TBitmap32::SetSize(int w, int h) {
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    if (w == m_width && h == m_height)
+        return;
+    m_width = w;
+    m_height = h;
+    m_pixels.resize(std::size_t(w) * std::size_t(h));
+    rebuildViews();
+}
+
+void TBitmap32::rebuildViews() {
+    if (Empty()) {
+        m_view = QImage();
+        m_opaqueView = QImage();
+        return;
+    }
+    auto* data = reinterpret_cast<uchar*>(m_pixels.data());
+    const qsizetype stride = qsizetype(m_width) * qsizetype(sizeof(TColor32));
+    m_view = QImage(data, m_width, m_height, stride, QImage::Format_ARGB32);
+    m_opaqueView = QImage(data, m_width, m_height, stride, QImage::Format_RGB32);
+}
+
+TColor32 TBitmap32::PixelS(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return 0;
+    return m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
+}
+
+TColor32 TBitmap32::Pixel(int x, int y) const {
+    Q_ASSERT(x >= 0 && y >= 0 && x < m_width && y < m_height);
+    return m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
+}
+
+void TBitmap32::SetPixel(int x, int y, TColor32 c) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)] = c;
+}
+
+void TBitmap32::FillRectS(int x1, int y1, int x2, int y2, TColor32 c) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, m_width);
+    y2 = std::min(y2, m_height);
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    for (int y = y1; y < y2; ++y) {
+        TColor32* row = m_pixels.data() + std::size_t(y) * std::size_t(m_width);
+        std::fill(row + x1, row + x2, c);
+    }
+}
+
+void TBitmap32::MoveTo(int x, int y) {
+    m_penX = x;
+    m_penY = y;
+}
+
+// Diagonal requests are not used by the panels; they get the pixel nearest to the ideal
+// line on every step of the major axis (halves rounding away from the start), end point
+// excluded like the straight lines.
+void TBitmap32::LineToS(int x, int y) {
+    const qint64 x0 = m_penX;
+    const qint64 y0 = m_penY;
+    m_penX = x;
+    m_penY = y;
+    if (Empty() || (x == x0 && y == y0))
+        return;
+
+    if (y == y0 || x == x0) {
+        // Inclusive pixel range along the line, end point dropped, clipped.
+        const bool horizontal = y == y0;
+        const qint64 from = horizontal ? x0 : y0;
+        const qint64 to = horizontal ? x : y;
+        const qint64 across = horizontal ? y : x;
+        const qint64 limit = horizontal ? m_width : m_height;
+        if (across < 0 || across >= (horizontal ? m_height : m_width))
+            return;
+        qint64 lo = to > from ? from : to + 1;
+        qint64 hi = to > from ? to - 1 : from;
+        lo = std::max<qint64>(lo, 0);
+        hi = std::min<qint64>(hi, limit - 1);
+        if (horizontal) {
+            TColor32* row = m_pixels.data() + std::size_t(across) * std::size_t(m_width);
+            for (qint64 i = lo; i <= hi; ++i)
+                row[i] = PenColor;
+        } else {
+            for (qint64 i = lo; i <= hi; ++i)
+                m_pixels[std::size_t(i) * std::size_t(m_width) + std::size_t(across)] = PenColor;
+        }
+        return;
+    }
+
+    const bool xMajor = std::abs(x - x0) >= std::abs(y - y0);
+    const qint64 a0 = xMajor ? x0 : y0;
+    const qint64 b0 = xMajor ? y0 : x0;
+    const qint64 da = std::abs((xMajor ? x : y) - a0);
+    const qint64 db = std::abs((xMajor ? y : x) - b0);
+    const qint64 sa = (xMajor ? x : y) > a0 ? 1 : -1;
+    const qint64 sb = (xMajor ? y : x) > b0 ? 1 : -1;
+    const qint64 majorLimit = xMajor ? m_width : m_height;
+    const qint64 minorLimit = xMajor ? m_height : m_width;
+
+    // Only the steps whose major coordinate lies inside the bitmap are walked.
+    qint64 first = sa > 0 ? -a0 : a0 - (majorLimit - 1);
+    qint64 last = sa > 0 ? majorLimit - 1 - a0 : a0;
+    first = std::max<qint64>(first, 0);
+    last = std::min<qint64>(last, da - 1);
+    for (qint64 i = first; i <= last; ++i) {
+        // Products stay below 2^63 for any int coordinates except near-2^32 spans, where double takes over.
+        const qint64 offset =
+            da < (qint64(1) << 31)
+                ? (2 * i * db + da) / (2 * da)
+                : qint64(std::floor((2.0 * double(i) * double(db) + double(da)) / (2.0 * double(da))));
+        const qint64 a = a0 + sa * i;
+        const qint64 b = b0 + sb * offset;
+        if (b < 0 || b >= minorLimit)
+            continue;
+        const qint64 px = xMajor ? a : b;
+        const qint64 py = xMajor ? b : a;
+        m_pixels[std::size_t(py) * std::size_t(m_width) + std::size_t(px)] = PenColor;
+    }
+}
+
+void TBitmap32::SetStipple(std::initializer_list<TColor32> pattern) {
+    m_stipple.assign(pattern.begin(), pattern.end());
+    m_stippleCounter = 0.0;
+}
+
+void TBitmap32::SetStipple(const std::vector<TColor32>& pattern) {
+    m_stipple = pattern;
+    m_stippleCounter = 0.0;
+}
+
+void TBitmap32::MoveToF(double x, double y) {
+    m_stippleX = x;
+    m_stippleY = y;
+}
+
+// Each channel becomes (new * w + old * (255 - w) + 127) / 255 with
+// w = entryAlpha * 253 / 255 (integer division); the pixel's alpha is kept.
+void TBitmap32::blendStipplePixel(int x, int y, TColor32 entry) {
+    const quint32 alpha = entry >> 24;
+    if (alpha == 0)
+        return;
+    const quint32 w = alpha * kStippleMasterAlpha / 255;
+    TColor32& pixel = m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
+    const TColor32 old = pixel;
+    TColor32 result = old & 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const quint32 o = (old >> shift) & 0xFFu;
+        const quint32 n = (entry >> shift) & 0xFFu;
+        result |= ((n * w + o * (255 - w) + 127) / 255) << shift;
+    }
+    pixel = result;
+}
+
+// The side visits round(max(|dx|, |dy|)) points spaced one pixel apart along the major
+// axis, starting at the pen position; a fractional counter picks the entry it has
+// reached (no blending between neighbouring entries).
+void TBitmap32::LineToFSP(double x, double y) {
+    const double x0 = m_stippleX;
+    const double y0 = m_stippleY;
+    m_stippleX = x;
+    m_stippleY = y;
+    const double dx = x - x0;
+    const double dy = y - y0;
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return;
+    const double points = std::round(std::max(std::abs(dx), std::abs(dy)));
+    if (points < 1.0)
+        return;
+    const double counter0 = m_stippleCounter;
+    m_stippleCounter = counter0 + (points + 1.0) * StippleStep;
+    if (m_stipple.empty() || Empty() || points > kMaxStipplePoints)
+        return;
+
+    const double ux = dx / points;
+    const double uy = dy / points;
+    // Narrow the walk to the points whose major coordinate can fall inside the bitmap
+    // (with a pixel of slack); every point is still clipped exactly below.
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const double start = xMajor ? x0 : y0;
+    const double step = xMajor ? ux : uy;
+    const double limit = xMajor ? m_width : m_height;
+    double kFirst = step > 0 ? (-1.0 - start) / step : (start - limit) / -step;
+    double kLast = step > 0 ? (limit - start) / step : (start + 1.0) / -step;
+    kFirst = std::max(std::floor(kFirst), 0.0);
+    kLast = std::min(std::ceil(kLast), points - 1.0);
+    if (!(kFirst <= kLast))
+        return;
+
+    const double n = double(m_stipple.size());
+    for (qint64 k = qint64(kFirst); k <= qint64(kLast); ++k) {
+        const double fx = std::floor(x0 + double(k) * ux + 0.5);
+        const double fy = std::floor(y0 + double(k) * uy + 0.5);
+        if (fx < 0 || fy < 0 || fx >= m_width || fy >= m_height)
+            continue;
+        double slot = std::fmod(std::floor(counter0 + double(k) * StippleStep), n);
+        if (slot < 0)
+            slot += n;
+        const std::size_t index = std::min(std::size_t(slot), m_stipple.size() - 1);
+        blendStipplePixel(int(fx), int(fy), m_stipple[index]);
+    }
+}
+
+int TBitmap32::TextHeight(const QString& t) const {
+    Q_UNUSED(t); // one cell height covers every string in a font
+    return QFontMetrics(m_font).height();
+}
+
+void TBitmap32::Textout(int x, int y, const QString& t) {
+    if (Empty() || t.isEmpty())
+        return;
+    // A copy of image() held elsewhere would make QPainter detach and paint into a
+    // private buffer; re-wrapping our memory keeps the text in the real pixels.
+    if (!m_view.isDetached())
+        rebuildViews();
+
+    const qreal angle = -FontOrientation / 10.0;
+    QTransform rotation;
+    rotation.rotate(angle);
+    // Place the rotated text so that the first pixel of its cell is exactly (x, y):
+    // rotating about a pixel corner would shift it by one pixel for 90 degrees.
+    const QPointF firstPixelCentre = rotation.map(QPointF(0.5, 0.5));
+
+    QPainter painter(&m_view);
+    painter.setFont(m_font);
+    painter.setPen(QColor::fromRgba(FontColor));
+    painter.translate(x + 0.5 - firstPixelCentre.x(), y + 0.5 - firstPixelCentre.y());
+    painter.rotate(angle);
+    painter.drawText(QPointF(0, painter.fontMetrics().ascent()), t);
+    painter.end();
+    Q_ASSERT(m_view.constBits() == reinterpret_cast<const uchar*>(m_pixels.data()));
+}
+
+void TBitmap32::DrawTo(QPainter& painter) const {
+    if (Empty())
+        return;
+    // Qt copies the fourth byte of an RGB32 image verbatim onto 32-bit targets, so a
+    // translucent pixel would stay translucent there; such bitmaps go through an opaque copy.
+    const bool opaque = std::all_of(m_pixels.begin(), m_pixels.end(),
+                                    [](TColor32 c) { return (c & 0xFF000000u) == 0xFF000000u; });
+    if (opaque) {
+        painter.drawImage(QPoint(0, 0), m_opaqueView);
+        return;
+    }
+    if (m_opaqueCopyView.size() != m_view.size()) {
+        m_opaqueCopy.resize(m_pixels.size());
+        m_opaqueCopyView = QImage(reinterpret_cast<uchar*>(m_opaqueCopy.data()), m_width, m_height,
+                                  qsizetype(m_width) * qsizetype(sizeof(TColor32)), QImage::Format_RGB32);
+    }
+    std::transform(m_pixels.begin(), m_pixels.end(), m_opaqueCopy.begin(),
+                   [](TColor32 c) { return c | 0xFF000000u; });
+    painter.drawImage(QPoint(0, 0), m_opaqueCopyView);
+}
+
+void TBitmap32::DrawTo(QPaintDevice* device) const {
+    if (Empty() || !device)
+        return;
+    QPainter painter(device);
+    DrawTo(painter);
+}
+
+} // namespace host

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Colors.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+
+namespace host {
+
+// A 32-bit off-screen bitmap of TColor32 pixels, row-major (pixel (x, y) at y * Width() + x).
+// The pixels live in one buffer that is also exposed as QImage views, so QPainter text
+// rendering and raw pixel writes share the very same memory and nothing is copied to draw.
+class TBitmap32 {
+public:
+    TBitmap32();
+    TBitmap32(const TBitmap32&) = delete;
+    TBitmap32& operator=(const TBitmap32&) = delete;
+
+    // Makes the bitmap w x h (negative counts as 0); keeps the buffer untouched when the size is unchanged.
+    void SetSize(int w, int h);
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // True when the bitmap has no pixels.
+    bool Empty() const { return m_width == 0 || m_height == 0; }
+
+    // The pixel at (x, y), or 0 outside the bitmap.
+    TColor32 PixelS(int x, int y) const;
+    // The pixel at (x, y); (x, y) must lie inside the bitmap.
+    TColor32 Pixel(int x, int y) const;
+    // Writes c at (x, y) unless that lies outside the bitmap.
+    void SetPixel(int x, int y, TColor32 c);
+
+    // Writes c unblended into columns x1..x2-1 of rows y1..y2-1, clipped to the bitmap.
+    void FillRectS(int x1, int y1, int x2, int y2, TColor32 c);
+
+    // Colour written by LineToS.
+    TColor32 PenColor = 0xFF000000u;
+    // Sets the pen position for LineToS.
+    void MoveTo(int x, int y);
+    // Writes PenColor unblended from the pen position up to but excluding (x, y); (x, y) becomes the pen
+    // position.
+    void LineToS(int x, int y);
+
+    // Replaces the stipple pattern and restarts it at its first entry.
+    void SetStipple(std::initializer_list<TColor32> pattern);
+    void SetStipple(const std::vector<TColor32>& pattern);
+    // How far the stipple counter advances per visited point.
+    double StippleStep = 1.0;
+    // The pattern position of the next stippled point (entry index = counter mod pattern length).
+    double StippleCounter() const { return m_stippleCounter; }
+    // Sets the pen position for LineToFSP.
+    void MoveToF(double x, double y);
+    // Draws a stippled line from the stippled pen position up to but excluding (x, y); (x, y) becomes that
+    // position.
+    void LineToFSP(double x, double y);
+
+    // The font used by Textout and TextHeight; starts as the application default font.
+    QFont& Font() { return m_font; }
+    const QFont& Font() const { return m_font; }
+    // Colour of text drawn by Textout; starts as color32(clWindowText) at construction.
+    TColor32 FontColor;
+    // Text direction in tenths of a degree counter-clockwise: 0 reads left to right, 900 bottom to top.
+    int FontOrientation = 0;
+
+    // Height of the font's character cell for t, measured across the writing direction.
+    int TextHeight(const QString& t) const;
+    // Draws t without a background; (x, y) is the top-left pixel of the first character cell in the text's
+    // own frame.
+    void Textout(int x, int y, const QString& t);
+
+    // Copies the bitmap 1:1 to (0, 0) of the painter's coordinate system, opaque (alpha is ignored).
+    void DrawTo(QPainter& painter) const;
+    // Same as DrawTo(QPainter&) onto a fresh painter on device.
+    void DrawTo(QPaintDevice* device) const;
+
+    // An ARGB32 view of the pixel memory; valid until the next SetSize that changes the size.
+    const QImage& image() const { return m_view; }
+    // The pixel memory, row-major; null when empty.
+    const TColor32* bits() const { return Empty() ? nullptr : m_pixels.data(); }
+
+private:
+    void rebuildViews();
+    void blendStipplePixel(int x, int y, TColor32 entry);
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<TColor32> m_pixels;
+    QImage m_view;       // Format_ARGB32 over m_pixels: what Textout paints on
+    QImage m_opaqueView; // Format_RGB32 over m_pixels: what DrawTo copies from
+
+    // Opaque copy for DrawTo when some pixel is not opaque; kept to avoid reallocating.
+    mutable std::vector<TColor32> m_opaqueCopy;
+    mutable QImage m_opaqueCopyView;
+
+    int m_penX = 0;
+    int m_penY = 0;
+
+    std::vector<TColor32> m_stipple;
+    double m_stippleCounter = 0.0;
+    double m_stippleX = 0.0;
+    double m_stippleY = 0.0;
+
+    QFont m_font;
+};
+
+} // namespace host

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+namespace host {
+
+// Base of every error the host raises; the message is meant to be shown to the user as it is.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message)
+        : m_message(std::move(message))
+        , m_utf8(m_message.toUtf8()) {}
+
+    // The user-readable (German) message.
+    const QString& message() const noexcept { return m_message; }
+    // The message as UTF-8; valid as long as the exception object lives.
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    // what() must hand out a pointer that outlives the call, so the encoding is kept here.
+    QByteArray m_utf8;
+};
+
+// An index outside a list, or an operation the list's state forbids.
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A stored form description that cannot be read.
+class EReadError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A named resource that does not exist.
+class EResNotFound : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An operation that needs something the object does not have yet (e.g. a parent window).
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A value that cannot be converted to the requested type.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A style or theme that cannot be found or applied.
+class EStyleError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+} // namespace host

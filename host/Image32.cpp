@@ -1,0 +1,84 @@
+#include "Image32.h"
+
+#include "FormLoader.h"
+#include "HostErrors.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace host {
+
+const Resampler& findResampler(const QString& className) {
+    static const QList<Resampler> resamplers = {
+        {QStringLiteral("TNearestResampler"), Qt::FastTransformation},
+        {QStringLiteral("TLinearResampler"), Qt::SmoothTransformation},
+    };
+    for (const Resampler& r : resamplers)
+        if (r.className.compare(className, Qt::CaseInsensitive) == 0)
+            return r;
+    throw EReadError(QStringLiteral("Resampler %1 nicht gefunden").arg(className));
+}
+
+TImage32::TImage32(TComponent* owner)
+    : TControl(owner)
+    , FResampler(&findResampler(QStringLiteral("TNearestResampler"))) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ApplyBounds({0, 0, 192, 192});
+}
+
+void TImage32::SetBitmap(const QImage& image) {
+    FBitmap = image.convertToFormat(QImage::Format_RGB32);
+    InvalidateCache();
+}
+
+void TImage32::LoadBitmapResource(const QString& name) {
+    QImage image;
+    if (!image.loadFromData(loadResource(QString(), name, name)))
+        throw EReadError(QStringLiteral("Bild %1 ist nicht lesbar").arg(name));
+    SetBitmap(image);
+}
+
+void TImage32::SetResamplerClassName(const QString& name) {
+    FResampler = &findResampler(name);
+    InvalidateCache();
+}
+
+void TImage32::SetScale(double value) {
+    FScale = value;
+    InvalidateCache();
+}
+
+void TImage32::SetScaleMode(TScaleMode value) {
+    FScaleMode = value;
+    InvalidateCache();
+}
+
+void TImage32::SetBitmapAlign(TBitmapAlign value) {
+    FBitmapAlign = value;
+    update();
+}
+
+void TImage32::InvalidateCache() {
+    FScaled = QImage();
+    update();
+}
+
+void TImage32::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (FScaled.isNull() && !FBitmap.isNull()) {
+        const double scale = FScaleMode == TScaleMode::smScale ? FScale : 1.0;
+        const int w = int(std::lround(FBitmap.width() * scale));
+        const int h = int(std::lround(FBitmap.height() * scale));
+        if (w > 0 && h > 0)
+            FScaled = FBitmap.scaled(w, h, Qt::IgnoreAspectRatio, FResampler->mode);
+    }
+    QPoint origin(0, 0);
+    if (FBitmapAlign == TBitmapAlign::baCenter)
+        origin = QPoint((width() - FScaled.width()) / 2, (height() - FScaled.height()) / 2);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    if (!FScaled.isNull())
+        painter.drawImage(origin, FScaled);
+}
+
+} // namespace host

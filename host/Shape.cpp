@@ -1,0 +1,71 @@
+#include "Shape.h"
+
+#include <QPainter>
+
+namespace host {
+
+void TPen::SetColor(TColor value) {
+    FColor = value;
+    FShape->update();
+}
+
+void TPen::SetStyle(TPenStyle value) {
+    FStyle = value;
+    FShape->update();
+}
+
+void TPen::SetWidth(int value) {
+    FWidth = std::max(0, value);
+    FShape->update();
+}
+
+void TBrush::SetColor(TColor value) {
+    FColor = value;
+    FShape->update();
+}
+
+void TBrush::SetStyle(TBrushStyle value) {
+    FStyle = value;
+    FShape->update();
+}
+
+TShape::TShape(TComponent* owner)
+    : TControl(owner) {
+    SetWindowless();
+    ApplyBounds({0, 0, 65, 65});
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int p = FPen.Width();
+    const int x = p / 2;
+    const int y = x;
+    int w = Width() - p + 1;
+    int h = Height() - p + 1;
+    if (p == 0) {
+        --w;
+        --h;
+    }
+    const bool solidPen = FPen.Style() == TPenStyle::psSolid && p > 0;
+    if (FBrush.Style() == TBrushStyle::bsSolid) {
+        // A clear pen leaves the rectangle's right column and bottom row to the background.
+        const int fillW = solidPen ? w : w - 1;
+        const int fillH = solidPen ? h : h - 1;
+        if (fillW > 0 && fillH > 0)
+            painter.fillRect(x, y, fillW, fillH, colorToQColor(FBrush.Color()));
+    }
+    if (solidPen && w > 0 && h > 0) {
+        const QColor color = colorToQColor(FPen.Color());
+        const int lo = p / 2; // the band of an outline p wide reaches lo pixels outwards
+        const int x1 = x - lo;
+        const int y1 = y - lo;
+        const int x2 = x + w - 1 - lo; // left column of the right band
+        const int y2 = y + h - 1 - lo;
+        painter.fillRect(x1, y1, w + p - 1, p, color);
+        painter.fillRect(x1, y2, w + p - 1, p, color);
+        painter.fillRect(x1, y1, p, h + p - 1, color);
+        painter.fillRect(x2, y1, p, h + p - 1, color);
+    }
+}
+
+} // namespace host

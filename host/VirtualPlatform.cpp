@@ -1,0 +1,71 @@
+#include "VirtualPlatform.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace host {
+
+class VirtualTimerDriver : public TimerDriver {
+public:
+    VirtualTimerDriver(VirtualPlatform* clock, std::function<void()> onTick)
+        : FClock(clock)
+        , FOnTick(std::move(onTick)) {}
+    ~VirtualTimerDriver() override { Stop(); }
+
+    void Start(int intervalMs) override {
+        Stop();
+        FInterval = std::max(1, intervalMs);
+        FClock->FRunning.push_back({this, FClock->FNow + FInterval, ++FClock->FSequence});
+    }
+    void Stop() override {
+        auto& running = FClock->FRunning;
+        running.erase(std::remove_if(running.begin(), running.end(),
+                                     [this](const VirtualPlatform::Slot& s) { return s.driver == this; }),
+                      running.end());
+    }
+
+    VirtualPlatform* FClock;
+    std::function<void()> FOnTick;
+    int FInterval = 1;
+};
+
+VirtualPlatform::VirtualPlatform() = default;
+
+VirtualPlatform::~VirtualPlatform() {
+    // Drivers that outlive the clock must not reach back into it.
+    FRunning.clear();
+}
+
+std::unique_ptr<TimerDriver> VirtualPlatform::CreateTimer(std::function<void()> onTick) {
+    return std::make_unique<VirtualTimerDriver>(this, std::move(onTick));
+}
+
+void VirtualPlatform::MessageBox(const QString& text, TMessageKind kind) {
+    (kind == TMessageKind::Error ? Errors : Messages).append(text);
+}
+
+int VirtualPlatform::RunningTimers() const {
+    return int(FRunning.size());
+}
+
+void VirtualPlatform::Advance(qint64 ms) {
+    const qint64 end = FNow + ms;
+    for (;;) {
+        auto next = std::min_element(FRunning.begin(), FRunning.end(), [](const Slot& a, const Slot& b) {
+            return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+        });
+        if (next == FRunning.end() || next->due > end)
+            break;
+        FNow = next->due;
+        VirtualTimerDriver* driver = next->driver;
+        next->due += driver->FInterval;
+        next->sequence = ++FSequence;
+        // The handler may stop, restart or destroy any timer, this one included.
+        std::function<void()> tick = driver->FOnTick;
+        tick();
+        QCoreApplication::sendPostedEvents();
+    }
+    FNow = end;
+}
+
+} // namespace host

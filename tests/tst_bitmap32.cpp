@@ -1,0 +1,765 @@
+#include "../host/Bitmap32.h"
+#include "../host/Colors.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QRect>
+#include <QRegion>
+#include <QtTest>
+
+#include <climits>
+#include <vector>
+
+using namespace host;
+
+namespace {
+
+constexpr TColor32 kBackground = 0xFFDCC3A6u;
+constexpr TColor32 kDot = 0xFF3F3F3Fu;
+
+// Sets every pixel without going through FillRectS, so fill tests do not lean on themselves.
+void paintAll(TBitmap32& bmp, TColor32 c) {
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x)
+            bmp.SetPixel(x, y, c);
+}
+
+// Bounding box of the pixels that differ from c.
+QRect changedPixels(const TBitmap32& bmp, TColor32 c) {
+    QRect box;
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x)
+            if (bmp.Pixel(x, y) != c)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool channelsNear(TColor32 actual, int r, int g, int b, int tolerance) {
+    return qAbs(qRed(actual) - r) <= tolerance && qAbs(qGreen(actual) - g) <= tolerance &&
+           qAbs(qBlue(actual) - b) <= tolerance;
+}
+
+QString hex(quint32 v) {
+    return QStringLiteral("0x%1").arg(v, 8, 16, QLatin1Char('0'));
+}
+
+// Compares every pixel with what a set of written rectangles predicts.
+void verifyWritten(const TBitmap32& bmp, const QRegion& written, TColor32 ink, TColor32 background) {
+    for (int y = 0; y < bmp.Height(); ++y) {
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const TColor32 expected = written.contains(QPoint(x, y)) ? ink : background;
+            if (bmp.Pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(hex(bmp.Pixel(x, y)), hex(expected))));
+        }
+    }
+}
+
+} // namespace
+
+class tst_Bitmap32 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void literalColors_data();
+    void literalColors();
+    void systemColorIndexes_data();
+    void systemColorIndexes();
+    void systemColorsFollowPalette_data();
+    void systemColorsFollowPalette();
+    void paletteChangesAreSeen();
+
+    void setSize_data();
+    void setSize();
+    void setSameSizeKeepsMemory();
+
+    void fillClipping_data();
+    void fillClipping();
+    void fillOnEmptyBitmap();
+
+    void lines_data();
+    void lines();
+
+    void stippledFrameSides_data();
+    void stippledFrameSides();
+    void stippledFrameLeavesRestAlone();
+    void stippleCounter_data();
+    void stippleCounter();
+    void stippleBlend_data();
+    void stippleBlend();
+    void stippleClipping_data();
+    void stippleClipping();
+
+    void textHeight_data();
+    void textHeight();
+    void textStaysInItsCell_data();
+    void textStaysInItsCell();
+    void rotatedTextIsTurnedHorizontalText();
+    void textUsesFontColor();
+    void textReachesPixelsWhileImageIsShared();
+
+    void drawToCopiesOpaque_data();
+    void drawToCopiesOpaque();
+
+private:
+    QPalette m_originalPalette;
+};
+
+void tst_Bitmap32::initTestCase() {
+    QGuiApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
+    m_originalPalette = QGuiApplication::palette();
+}
+
+void tst_Bitmap32::cleanup() {
+    QGuiApplication::setPalette(m_originalPalette);
+}
+
+// ---- colours ---------------------------------------------------------------
+
+void tst_Bitmap32::literalColors_data() {
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<quint32>("expected32");
+
+    QTest::newRow("pale blue-grey 0xECF3F8") << TColor(15528952) << 0xFFF8F3ECu;
+    QTest::newRow("sand 0xA6C3DC") << TColor(10929116) << 0xFFDCC3A6u;
+    QTest::newRow("black") << clBlack << 0xFF000000u;
+    QTest::newRow("white") << clWhite << 0xFFFFFFFFu;
+    QTest::newRow("red is the low byte") << clRed << 0xFFFF0000u;
+    QTest::newRow("blue is the high byte") << clBlue << 0xFF0000FFu;
+    QTest::newRow("rgb() helper") << rgb(1, 2, 3) << 0xFF010203u;
+    QTest::newRow("clNone is black") << clNone << 0xFF000000u;
+    QTest::newRow("clDefault is black") << clDefault << 0xFF000000u;
+    QTest::newRow("unused system index 25") << TColor(systemColor(25)) << 0xFF000000u;
+    QTest::newRow("system index past the table") << TColor(systemColor(200)) << 0xFF000000u;
+}
+
+void tst_Bitmap32::literalColors() {
+    QFETCH(TColor, color);
+    QFETCH(quint32, expected32);
+
+    QCOMPARE(hex(color32(color)), hex(expected32));
+    QCOMPARE(colorToQColor(color), QColor::fromRgb(expected32));
+    const quint32 bgr = colorToRgb(color);
+    QCOMPARE(hex(bgr), hex((qBlue(expected32) << 16) | (qGreen(expected32) << 8) | qRed(expected32)));
+}
+
+void tst_Bitmap32::systemColorIndexes_data() {
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<quint32>("expected");
+
+    QTest::newRow("clScrollBar") << clScrollBar << 0x80000000u;
+    QTest::newRow("clWindow") << clWindow << 0x80000005u;
+    QTest::newRow("clWindowFrame") << clWindowFrame << 0x80000006u;
+    QTest::newRow("clWindowText") << clWindowText << 0x80000008u;
+    QTest::newRow("clHighlight") << clHighlight << 0x8000000Du;
+    QTest::newRow("clHighlightText") << clHighlightText << 0x8000000Eu;
+    QTest::newRow("clBtnFace") << clBtnFace << 0x8000000Fu;
+    QTest::newRow("clBtnShadow") << clBtnShadow << 0x80000010u;
+    QTest::newRow("clGrayText") << clGrayText << 0x80000011u;
+    QTest::newRow("clBtnText") << clBtnText << 0x80000012u;
+    QTest::newRow("clBtnHighlight") << clBtnHighlight << 0x80000014u;
+    QTest::newRow("cl3DDkShadow") << cl3DDkShadow << 0x80000015u;
+    QTest::newRow("cl3DLight") << cl3DLight << 0x80000016u;
+    QTest::newRow("clInfoText") << clInfoText << 0x80000017u;
+    QTest::newRow("clInfoBk") << clInfoBk << 0x80000018u;
+    QTest::newRow("clMenuBar") << clMenuBar << 0x8000001Eu;
+}
+
+void tst_Bitmap32::systemColorIndexes() {
+    QFETCH(TColor, color);
+    QFETCH(quint32, expected);
+    QCOMPARE(hex(quint32(color)), hex(expected));
+    QVERIFY(isSystemColor(color));
+}
+
+void tst_Bitmap32::systemColorsFollowPalette_data() {
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<quint32>("expected32");
+
+    // Colours of the palette set up in systemColorsFollowPalette(); one per role.
+    QTest::newRow("clWindowText -> WindowText") << clWindowText << 0xFF010203u;
+    QTest::newRow("clBtnFace -> Button") << clBtnFace << 0xFF101112u;
+    QTest::newRow("clWindow -> Base") << clWindow << 0xFF202122u;
+    QTest::newRow("clHighlight -> Highlight") << clHighlight << 0xFF303132u;
+    QTest::newRow("clHighlightText -> HighlightedText") << clHighlightText << 0xFF404142u;
+    QTest::newRow("clBtnText -> ButtonText") << clBtnText << 0xFF505152u;
+    QTest::newRow("clInfoBk -> ToolTipBase") << clInfoBk << 0xFF606162u;
+    QTest::newRow("clInfoText -> ToolTipText") << clInfoText << 0xFF707172u;
+    QTest::newRow("clBtnShadow -> Dark") << clBtnShadow << 0xFF808182u;
+    QTest::newRow("clBtnHighlight -> Light") << clBtnHighlight << 0xFF909192u;
+    QTest::newRow("cl3DDkShadow -> Shadow") << cl3DDkShadow << 0xFFA0A1A2u;
+    QTest::newRow("cl3DLight -> Midlight") << cl3DLight << 0xFFB0B1B2u;
+    QTest::newRow("clGrayText -> disabled Text") << clGrayText << 0xFFC0C1C2u;
+}
+
+void tst_Bitmap32::systemColorsFollowPalette() {
+    QFETCH(TColor, color);
+    QFETCH(quint32, expected32);
+
+    QPalette pal(QColor(0xEE, 0xEE, 0xEE));
+    const struct {
+        QPalette::ColorRole role;
+        QRgb rgb;
+    } roles[] = {
+        {QPalette::WindowText, 0x010203},
+        {QPalette::Button, 0x101112},
+        {QPalette::Base, 0x202122},
+        {QPalette::Highlight, 0x303132},
+        {QPalette::HighlightedText, 0x404142},
+        {QPalette::ButtonText, 0x505152},
+        {QPalette::ToolTipBase, 0x606162},
+        {QPalette::ToolTipText, 0x707172},
+        {QPalette::Dark, 0x808182},
+        {QPalette::Light, 0x909192},
+        {QPalette::Shadow, 0xA0A1A2},
+        {QPalette::Midlight, 0xB0B1B2},
+    };
+    for (const auto& r : roles)
+        pal.setColor(QPalette::All, r.role, QColor::fromRgb(r.rgb));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(0xC0C1C2));
+    QGuiApplication::setPalette(pal);
+
+    QCOMPARE(hex(color32(color)), hex(expected32));
+    QCOMPARE(colorToQColor(color), QColor::fromRgb(expected32));
+}
+
+void tst_Bitmap32::paletteChangesAreSeen() {
+    QPalette pal = QGuiApplication::palette();
+    pal.setColor(QPalette::WindowText, QColor(1, 2, 3));
+    QGuiApplication::setPalette(pal);
+    QCOMPARE(hex(color32(clWindowText)), hex(0xFF010203u));
+
+    pal.setColor(QPalette::WindowText, QColor(200, 100, 50));
+    QGuiApplication::setPalette(pal);
+    QCOMPARE(hex(color32(clWindowText)), hex(0xFFC86432u));
+}
+
+// ---- size ------------------------------------------------------------------
+
+void tst_Bitmap32::setSize_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("expectedW");
+    QTest::addColumn<int>("expectedH");
+
+    QTest::newRow("plain") << 26 << 160 << 26 << 160;
+    QTest::newRow("zero width") << 0 << 5 << 0 << 5;
+    QTest::newRow("zero height") << 5 << 0 << 5 << 0;
+    QTest::newRow("negative width") << -3 << 5 << 0 << 5;
+    QTest::newRow("negative both") << -3 << -7 << 0 << 0;
+}
+
+void tst_Bitmap32::setSize() {
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, expectedW);
+    QFETCH(int, expectedH);
+
+    TBitmap32 bmp;
+    QVERIFY(bmp.Empty());
+    bmp.SetSize(w, h);
+    QCOMPARE(bmp.Width(), expectedW);
+    QCOMPARE(bmp.Height(), expectedH);
+    const bool empty = expectedW == 0 || expectedH == 0;
+    QCOMPARE(bmp.Empty(), empty);
+    QCOMPARE(bmp.image().isNull(), empty);
+    if (!empty) {
+        QCOMPARE(bmp.image().size(), QSize(expectedW, expectedH));
+        bmp.SetPixel(expectedW - 1, expectedH - 1, 0x12345678u);
+        QCOMPARE(bmp.image().pixel(expectedW - 1, expectedH - 1), 0x12345678u);
+    }
+    // Reads outside the bitmap are harmless and give 0.
+    QCOMPARE(bmp.PixelS(-1, 0), 0u);
+    QCOMPARE(bmp.PixelS(expectedW, 0), 0u);
+    QCOMPARE(bmp.PixelS(0, expectedH), 0u);
+}
+
+void tst_Bitmap32::setSameSizeKeepsMemory() {
+    TBitmap32 bmp;
+    bmp.SetSize(26, 160);
+    bmp.SetPixel(3, 4, 0xFF112233u);
+    const TColor32* before = bmp.bits();
+    const uchar* viewBefore = bmp.image().constBits();
+    const qint64 viewKey = bmp.image().cacheKey();
+
+    bmp.SetSize(26, 160);
+    QCOMPARE(bmp.bits(), before);
+    QCOMPARE(bmp.image().constBits(), viewBefore);
+    QCOMPARE(bmp.image().cacheKey(), viewKey); // not even the view was rebuilt
+    QCOMPARE(hex(bmp.Pixel(3, 4)), hex(0xFF112233u));
+
+    // A real resize must leave the views on the new memory.
+    bmp.SetSize(40, 300);
+    QCOMPARE(bmp.image().constBits(), reinterpret_cast<const uchar*>(bmp.bits()));
+    QCOMPARE(bmp.image().size(), QSize(40, 300));
+}
+
+// ---- fill ------------------------------------------------------------------
+
+void tst_Bitmap32::fillClipping_data() {
+    QTest::addColumn<int>("x1");
+    QTest::addColumn<int>("y1");
+    QTest::addColumn<int>("x2");
+    QTest::addColumn<int>("y2");
+    QTest::addColumn<QRect>("written");
+
+    // The bitmap is 10 x 8.
+    auto row = [](const char* name, int x1, int y1, int x2, int y2, QRect written) {
+        QTest::newRow(name) << x1 << y1 << x2 << y2 << written;
+    };
+    row("inside", 2, 3, 5, 7, QRect(2, 3, 3, 4));
+    row("single pixel", 4, 4, 5, 5, QRect(4, 4, 1, 1));
+    row("over the left edge", -3, 1, 2, 3, QRect(0, 1, 2, 2));
+    row("over the top edge", 1, -3, 3, 2, QRect(1, 0, 2, 2));
+    row("over the right edge", 7, 1, 14, 3, QRect(7, 1, 3, 2));
+    row("over the bottom edge", 1, 6, 3, 20, QRect(1, 6, 2, 2));
+    row("covering everything", -5, -5, 50, 50, QRect(0, 0, 10, 8));
+    row("exactly the bitmap", 0, 0, 10, 8, QRect(0, 0, 10, 8));
+    row("fully left", -10, 0, 0, 8, QRect());
+    row("fully above", 0, -10, 10, 0, QRect());
+    row("fully right", 10, 0, 20, 8, QRect());
+    row("fully below", 0, 8, 10, 20, QRect());
+    row("all negative", -9, -9, -2, -2, QRect());
+    row("zero width", 3, 3, 3, 6, QRect());
+    row("zero height", 3, 3, 6, 3, QRect());
+    row("inverted", 6, 6, 2, 2, QRect());
+    row("extreme limits", INT_MIN, INT_MIN, INT_MAX, INT_MAX, QRect(0, 0, 10, 8));
+    row("extreme inverted", INT_MAX, INT_MAX, INT_MIN, INT_MIN, QRect());
+    row("huge right", 9, 7, INT_MAX, INT_MAX, QRect(9, 7, 1, 1));
+}
+
+void tst_Bitmap32::fillClipping() {
+    QFETCH(int, x1);
+    QFETCH(int, y1);
+    QFETCH(int, x2);
+    QFETCH(int, y2);
+    QFETCH(QRect, written);
+
+    const TColor32 background = 0xFF000000u;
+    const TColor32 ink = 0x12345678u; // a translucent value must land verbatim: fills never blend
+    TBitmap32 bmp;
+    bmp.SetSize(10, 8);
+    paintAll(bmp, background);
+    bmp.FillRectS(x1, y1, x2, y2, ink);
+    verifyWritten(bmp, QRegion(written), ink, background);
+}
+
+void tst_Bitmap32::fillOnEmptyBitmap() {
+    TBitmap32 bmp;
+    bmp.FillRectS(0, 0, 10, 10, 0xFFFFFFFFu);
+    bmp.SetSize(0, 5);
+    bmp.FillRectS(0, 0, 10, 10, 0xFFFFFFFFu);
+    bmp.MoveTo(0, 0);
+    bmp.LineToS(5, 0);
+    bmp.SetStipple({0xFF000000u});
+    bmp.MoveToF(0, 0);
+    bmp.LineToFSP(0, 4);
+    bmp.Textout(0, 0, QStringLiteral("x"));
+    QVERIFY(bmp.Empty());
+    QCOMPARE(bmp.PixelS(0, 0), 0u);
+}
+
+// ---- pen lines -------------------------------------------------------------
+
+void tst_Bitmap32::lines_data() {
+    QTest::addColumn<QList<QPoint>>("path"); // MoveTo the first point, LineToS the others
+    QTest::addColumn<QList<QRect>>("written");
+
+    // The bitmap is 10 x 8.
+    QTest::newRow("rightwards") << QList<QPoint>{{2, 3}, {7, 3}} << QList<QRect>{QRect(2, 3, 5, 1)};
+    QTest::newRow("leftwards") << QList<QPoint>{{7, 3}, {2, 3}} << QList<QRect>{QRect(3, 3, 5, 1)};
+    QTest::newRow("downwards") << QList<QPoint>{{4, 1}, {4, 6}} << QList<QRect>{QRect(4, 1, 1, 5)};
+    QTest::newRow("upwards") << QList<QPoint>{{4, 6}, {4, 1}} << QList<QRect>{QRect(4, 2, 1, 5)};
+    QTest::newRow("one step") << QList<QPoint>{{4, 4}, {5, 4}} << QList<QRect>{QRect(4, 4, 1, 1)};
+    QTest::newRow("zero length") << QList<QPoint>{{4, 4}, {4, 4}} << QList<QRect>{};
+    QTest::newRow("clipped at left") << QList<QPoint>{{-5, 2}, {3, 2}} << QList<QRect>{QRect(0, 2, 3, 1)};
+    QTest::newRow("clipped at right") << QList<QPoint>{{5, 2}, {20, 2}} << QList<QRect>{QRect(5, 2, 5, 1)};
+    QTest::newRow("clipped at top") << QList<QPoint>{{1, 4}, {1, -9}} << QList<QRect>{QRect(1, 0, 1, 5)};
+    QTest::newRow("clipped at bottom") << QList<QPoint>{{1, 4}, {1, 30}} << QList<QRect>{QRect(1, 4, 1, 4)};
+    QTest::newRow("ends on the edge") << QList<QPoint>{{0, 0}, {10, 0}} << QList<QRect>{QRect(0, 0, 10, 1)};
+    QTest::newRow("row above") << QList<QPoint>{{0, -1}, {9, -1}} << QList<QRect>{};
+    QTest::newRow("column right of it") << QList<QPoint>{{10, 0}, {10, 7}} << QList<QRect>{};
+    QTest::newRow("extreme span") << QList<QPoint>{{INT_MIN, 5}, {INT_MAX, 5}}
+                                  << QList<QRect>{QRect(0, 5, 10, 1)};
+    QTest::newRow("extreme span backwards")
+        << QList<QPoint>{{INT_MAX, 5}, {INT_MIN, 5}} << QList<QRect>{QRect(0, 5, 10, 1)};
+    QTest::newRow("pen follows the path")
+        << QList<QPoint>{{1, 1}, {5, 1}, {5, 4}, {1, 4}}
+        << QList<QRect>{QRect(1, 1, 4, 1), QRect(5, 1, 1, 3), QRect(2, 4, 4, 1)};
+    QTest::newRow("diagonal skips its end")
+        << QList<QPoint>{{0, 0}, {3, 3}}
+        << QList<QRect>{QRect(0, 0, 1, 1), QRect(1, 1, 1, 1), QRect(2, 2, 1, 1)};
+    QTest::newRow("diagonal clipped")
+        << QList<QPoint>{{-2, 9}, {9, -2}}
+        << QList<QRect>{QRect(0, 7, 1, 1), QRect(1, 6, 1, 1), QRect(2, 5, 1, 1), QRect(3, 4, 1, 1),
+                        QRect(4, 3, 1, 1), QRect(5, 2, 1, 1), QRect(6, 1, 1, 1), QRect(7, 0, 1, 1)};
+}
+
+void tst_Bitmap32::lines() {
+    QFETCH(QList<QPoint>, path);
+    QFETCH(QList<QRect>, written);
+
+    const TColor32 background = 0xFF000000u;
+    const TColor32 ink = 0x80ABCDEFu; // translucent on purpose: lines never blend
+    TBitmap32 bmp;
+    bmp.SetSize(10, 8);
+    paintAll(bmp, background);
+    bmp.PenColor = ink;
+    bmp.MoveTo(path.first().x(), path.first().y());
+    for (qsizetype i = 1; i < path.size(); ++i)
+        bmp.LineToS(path[i].x(), path[i].y());
+
+    QRegion region;
+    for (const QRect& r : written)
+        region += r;
+    verifyWritten(bmp, region, ink, background);
+}
+
+// ---- stippled lines --------------------------------------------------------
+
+namespace {
+
+// The focus frame of a 24 x 149 page tab drawn at (2, 4): its sides run along
+// (4,6) -> (24,6) -> (24,151) -> (4,151) -> (4,6).
+void drawFocusFrame(TBitmap32& bmp) {
+    bmp.SetSize(26, 160);
+    paintAll(bmp, kBackground);
+    bmp.SetStipple({kDot, 0x00000000u});
+    bmp.StippleStep = 1;
+    bmp.MoveToF(4, 6);
+    bmp.LineToFSP(24, 6);
+    bmp.LineToFSP(24, 151);
+    bmp.LineToFSP(4, 151);
+    bmp.LineToFSP(4, 6);
+}
+
+} // namespace
+
+void tst_Bitmap32::stippledFrameSides_data() {
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("step");
+    QTest::addColumn<int>("points");   // pixels the side visits, its end point excluded
+    QTest::addColumn<int>("firstDot"); // 0 or 1: which visited pixels (every second one) carry a dot
+
+    // Counter at the start of each side: 0, 20+1, 20+145+2, 2*20+145+3.
+    QTest::newRow("top, counter 0") << QPoint(4, 6) << QPoint(1, 0) << 20 << 0;
+    QTest::newRow("right, counter 21") << QPoint(24, 6) << QPoint(0, 1) << 145 << 1;
+    QTest::newRow("bottom, counter 167") << QPoint(24, 151) << QPoint(-1, 0) << 20 << 1;
+    QTest::newRow("left, counter 188") << QPoint(4, 151) << QPoint(0, -1) << 145 << 0;
+}
+
+void tst_Bitmap32::stippledFrameSides() {
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, step);
+    QFETCH(int, points);
+    QFETCH(int, firstDot);
+
+    TBitmap32 bmp;
+    drawFocusFrame(bmp);
+    for (int i = 0; i < points; ++i) {
+        const QPoint p = start + step * i;
+        const TColor32 px = bmp.Pixel(p.x(), p.y());
+        const bool isDot = (i % 2) == firstDot;
+        if (isDot && !channelsNear(px, 63, 63, 63, 2))
+            QFAIL(qPrintable(
+                QStringLiteral("(%1, %2) should be a dot but is %3").arg(p.x()).arg(p.y()).arg(hex(px))));
+        if (isDot && qAlpha(px) != 0xFF)
+            QFAIL(
+                qPrintable(QStringLiteral("(%1, %2) lost its alpha: %3").arg(p.x()).arg(p.y()).arg(hex(px))));
+        if (!isDot && px != kBackground)
+            QFAIL(qPrintable(
+                QStringLiteral("(%1, %2) should be untouched but is %3").arg(p.x()).arg(p.y()).arg(hex(px))));
+    }
+}
+
+void tst_Bitmap32::stippledFrameLeavesRestAlone() {
+    TBitmap32 bmp;
+    drawFocusFrame(bmp);
+    const QRect outer(4, 6, 21, 146);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    int dots = 0;
+    for (int y = 0; y < bmp.Height(); ++y) {
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const bool onFrame = outer.contains(x, y) && !inner.contains(x, y);
+            if (!onFrame)
+                QCOMPARE(hex(bmp.Pixel(x, y)), hex(kBackground));
+            else if (bmp.Pixel(x, y) != kBackground)
+                ++dots;
+        }
+    }
+    // 10 + 72 + 10 + 73 dots on top, right, bottom and left.
+    QCOMPARE(dots, 165);
+}
+
+void tst_Bitmap32::stippleCounter_data() {
+    QTest::addColumn<QList<QPoint>>("path"); // MoveToF the first point, LineToFSP the others
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("fresh pattern") << QList<QPoint>{{3, 3}} << 1.0 << 0.0;
+    QTest::newRow("one side of 20") << QList<QPoint>{{4, 6}, {24, 6}} << 1.0 << 21.0;
+    QTest::newRow("two sides") << QList<QPoint>{{4, 6}, {24, 6}, {24, 151}} << 1.0 << 167.0;
+    QTest::newRow("three sides") << QList<QPoint>{{4, 6}, {24, 6}, {24, 151}, {4, 151}} << 1.0 << 188.0;
+    QTest::newRow("whole frame") << QList<QPoint>{{4, 6}, {24, 6}, {24, 151}, {4, 151}, {4, 6}} << 1.0
+                                 << 334.0;
+    QTest::newRow("zero length leaves it") << QList<QPoint>{{4, 6}, {4, 6}, {4, 6}} << 1.0 << 0.0;
+    QTest::newRow("zero length between sides") << QList<QPoint>{{4, 6}, {9, 6}, {9, 6}, {9, 8}} << 1.0 << 9.0;
+    QTest::newRow("off the bitmap still counts") << QList<QPoint>{{-50, -50}, {-40, -50}} << 1.0 << 11.0;
+    QTest::newRow("step 2") << QList<QPoint>{{0, 0}, {5, 0}} << 2.0 << 12.0;
+}
+
+void tst_Bitmap32::stippleCounter() {
+    QFETCH(QList<QPoint>, path);
+    QFETCH(double, step);
+    QFETCH(double, expected);
+
+    TBitmap32 bmp;
+    bmp.SetSize(26, 160);
+    bmp.SetStipple({kDot, 0});
+    bmp.StippleStep = step;
+    bmp.MoveToF(path.first().x(), path.first().y());
+    for (qsizetype i = 1; i < path.size(); ++i)
+        bmp.LineToFSP(path[i].x(), path[i].y());
+    QCOMPARE(bmp.StippleCounter(), expected);
+
+    bmp.SetStipple(std::vector<TColor32>{kDot});
+    QCOMPARE(bmp.StippleCounter(), 0.0);
+}
+
+void tst_Bitmap32::stippleBlend_data() {
+    QTest::addColumn<quint32>("entry");
+    QTest::addColumn<quint32>("background");
+    QTest::addColumn<quint32>("expected");
+    QTest::addColumn<int>("tolerance");
+
+    QTest::newRow("dark dot on sand") << kDot << kBackground << 0xFF3F3F3Fu << 2;
+    QTest::newRow("transparent entry") << 0x00FFFFFFu << kBackground << kBackground << 0;
+    QTest::newRow("opaque white on black") << 0xFFFFFFFFu << 0xFF000000u << 0xFFFFFFFFu << 2;
+    QTest::newRow("half white on black") << 0x80FFFFFFu << 0xFF000000u << 0xFF808080u << 2;
+    QTest::newRow("keeps the pixel's alpha") << 0xFFFFFFFFu << 0x40000000u << 0x40FFFFFFu << 2;
+    QTest::newRow("same colour stays") << 0xFF3F3F3Fu << 0xFF3F3F3Fu << 0xFF3F3F3Fu << 0;
+}
+
+void tst_Bitmap32::stippleBlend() {
+    QFETCH(quint32, entry);
+    QFETCH(quint32, background);
+    QFETCH(quint32, expected);
+    QFETCH(int, tolerance);
+
+    TBitmap32 bmp;
+    bmp.SetSize(3, 1);
+    paintAll(bmp, background);
+    bmp.SetStipple({entry});
+    bmp.MoveToF(1, 0);
+    bmp.LineToFSP(2, 0);
+    const TColor32 px = bmp.Pixel(1, 0);
+    QVERIFY2(channelsNear(px, qRed(expected), qGreen(expected), qBlue(expected), tolerance),
+             qPrintable(hex(px)));
+    QCOMPARE(qAlpha(px), qAlpha(expected));
+    QCOMPARE(hex(bmp.Pixel(0, 0)), hex(background));
+    QCOMPARE(hex(bmp.Pixel(2, 0)), hex(background));
+}
+
+void tst_Bitmap32::stippleClipping_data() {
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QRect>("written");
+
+    // The bitmap is 6 x 4; a one-entry pattern paints every visited pixel.
+    QTest::newRow("inside") << QPointF(1, 1) << QPointF(4, 1) << QRect(1, 1, 3, 1);
+    QTest::newRow("backwards") << QPointF(4, 1) << QPointF(1, 1) << QRect(2, 1, 3, 1);
+    QTest::newRow("from the left") << QPointF(-5, 2) << QPointF(3, 2) << QRect(0, 2, 3, 1);
+    QTest::newRow("past the right") << QPointF(3, 2) << QPointF(30, 2) << QRect(3, 2, 3, 1);
+    QTest::newRow("from above") << QPointF(2, -9) << QPointF(2, 2) << QRect(2, 0, 1, 2);
+    QTest::newRow("past the bottom") << QPointF(2, 1) << QPointF(2, 9) << QRect(2, 1, 1, 3);
+    QTest::newRow("upwards past the top") << QPointF(5, 3) << QPointF(5, -40) << QRect(5, 0, 1, 4);
+    QTest::newRow("row outside") << QPointF(0, 4) << QPointF(6, 4) << QRect();
+    QTest::newRow("far away") << QPointF(-1e9, 0) << QPointF(1e9, 0) << QRect(0, 0, 6, 1);
+}
+
+void tst_Bitmap32::stippleClipping() {
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(QRect, written);
+
+    const TColor32 ink = 0xFF102030u;
+    TBitmap32 bmp;
+    bmp.SetSize(6, 4);
+    paintAll(bmp, 0xFFFFFFFFu);
+    bmp.SetStipple({ink});
+    bmp.MoveToF(from.x(), from.y());
+    bmp.LineToFSP(to.x(), to.y());
+    QCOMPARE(changedPixels(bmp, 0xFFFFFFFFu), written);
+    for (int y = written.top(); y <= written.bottom(); ++y)
+        for (int x = written.left(); x <= written.right(); ++x)
+            QVERIFY2(channelsNear(bmp.Pixel(x, y), 0x10, 0x20, 0x30, 2), qPrintable(hex(bmp.Pixel(x, y))));
+}
+
+// ---- text ------------------------------------------------------------------
+
+void tst_Bitmap32::textHeight_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("horizontal") << 0;
+    QTest::newRow("bottom to top") << 900;
+}
+
+void tst_Bitmap32::textHeight() {
+    QFETCH(int, orientation);
+    TBitmap32 bmp;
+    bmp.FontOrientation = orientation;
+    QCOMPARE(bmp.Font(), QGuiApplication::font());
+    QCOMPARE(bmp.TextHeight(QStringLiteral("Seite 1")), 13);
+    QCOMPARE(bmp.TextHeight(QStringLiteral("")), 13);
+}
+
+void tst_Bitmap32::textStaysInItsCell_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QPoint>("origin");
+
+    QTest::newRow("vertical tab caption") << QSize(26, 160) << 900 << QPoint(7, 148);
+    QTest::newRow("horizontal") << QSize(80, 30) << 0 << QPoint(5, 8);
+    QTest::newRow("vertical at the left edge") << QSize(26, 160) << 900 << QPoint(0, 60);
+    QTest::newRow("horizontal at the top-left corner") << QSize(80, 30) << 0 << QPoint(0, 0);
+}
+
+void tst_Bitmap32::textStaysInItsCell() {
+    QFETCH(QSize, size);
+    QFETCH(int, orientation);
+    QFETCH(QPoint, origin);
+
+    const QString text = QStringLiteral("Seite 1");
+    TBitmap32 bmp;
+    bmp.SetSize(size.width(), size.height());
+    paintAll(bmp, kBackground);
+    bmp.FontOrientation = orientation;
+    bmp.FontColor = 0xFF000000u;
+    bmp.Textout(origin.x(), origin.y(), text);
+
+    const int th = bmp.TextHeight(text);
+    const int advance = QFontMetrics(bmp.Font()).horizontalAdvance(text);
+    const QRect cell = orientation == 0 ? QRect(origin.x(), origin.y(), advance, th)
+                                        : QRect(origin.x(), origin.y() - advance + 1, th, advance);
+    const QRect ink = changedPixels(bmp, kBackground);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(cell.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside the cell %5,%6 %7x%8")
+                                                .arg(ink.x())
+                                                .arg(ink.y())
+                                                .arg(ink.width())
+                                                .arg(ink.height())
+                                                .arg(cell.x())
+                                                .arg(cell.y())
+                                                .arg(cell.width())
+                                                .arg(cell.height())));
+    // The text begins at the origin: its first glyph sits within a couple of pixels of it.
+    if (orientation == 0)
+        QVERIFY2(ink.left() <= origin.x() + 2, qPrintable(QString::number(ink.left())));
+    else
+        QVERIFY2(ink.bottom() >= origin.y() - 2, qPrintable(QString::number(ink.bottom())));
+}
+
+void tst_Bitmap32::rotatedTextIsTurnedHorizontalText() {
+    // A glyph pixel at (u, v) of the text's own frame must land on (x + v, y - u).
+    const QString text = QStringLiteral("Seite 1");
+    TBitmap32 flat;
+    flat.SetSize(80, 20);
+    paintAll(flat, kBackground);
+    flat.Textout(0, 0, text);
+    const QRect flatInk = changedPixels(flat, kBackground);
+
+    TBitmap32 turned;
+    turned.SetSize(26, 160);
+    paintAll(turned, kBackground);
+    turned.FontOrientation = 900;
+    turned.Textout(7, 148, text);
+    const QRect turnedInk = changedPixels(turned, kBackground);
+
+    // The start of the text and its extent across the line must match exactly; the far
+    // end may differ by a pixel because glyphs are hinted differently when turned.
+    QVERIFY(!flatInk.isEmpty());
+    QCOMPARE(turnedInk.left(), 7 + flatInk.top());
+    QCOMPARE(turnedInk.right(), 7 + flatInk.bottom());
+    QCOMPARE(turnedInk.bottom(), 148 - flatInk.left());
+    QVERIFY2(qAbs(turnedInk.top() - (148 - flatInk.right())) <= 1,
+             qPrintable(QString::number(turnedInk.top())));
+}
+
+void tst_Bitmap32::textUsesFontColor() {
+    TBitmap32 bmp;
+    bmp.SetSize(80, 20);
+    paintAll(bmp, 0xFFFFFFFFu);
+    bmp.FontColor = 0xFFFF0000u;
+    bmp.Textout(2, 2, QStringLiteral("Seite 1"));
+
+    // Every touched pixel is a mix of red text and white paper: red stays full, green equals blue.
+    bool sawFullInk = false;
+    for (int y = 0; y < bmp.Height(); ++y) {
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const TColor32 px = bmp.Pixel(x, y);
+            QCOMPARE(qAlpha(px), 0xFF);
+            QCOMPARE(qRed(px), 0xFF);
+            QVERIFY2(qAbs(qGreen(px) - qBlue(px)) <= 1, qPrintable(hex(px)));
+            sawFullInk = sawFullInk || qGreen(px) < 0x20;
+        }
+    }
+    QVERIFY(sawFullInk);
+}
+
+void tst_Bitmap32::textReachesPixelsWhileImageIsShared() {
+    TBitmap32 bmp;
+    bmp.SetSize(80, 20);
+    paintAll(bmp, kBackground);
+    const QImage heldElsewhere = bmp.image();
+    bmp.Textout(2, 2, QStringLiteral("Seite 1"));
+    QVERIFY(!changedPixels(bmp, kBackground).isEmpty());
+    QCOMPARE(bmp.image().constBits(), reinterpret_cast<const uchar*>(bmp.bits()));
+}
+
+// ---- output ----------------------------------------------------------------
+
+void tst_Bitmap32::drawToCopiesOpaque_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("viaDevice");
+
+    QTest::newRow("RGB32 through a painter") << QImage::Format_RGB32 << false;
+    QTest::newRow("premultiplied through a painter") << QImage::Format_ARGB32_Premultiplied << false;
+    QTest::newRow("premultiplied device") << QImage::Format_ARGB32_Premultiplied << true;
+    QTest::newRow("ARGB32 device") << QImage::Format_ARGB32 << true;
+}
+
+void tst_Bitmap32::drawToCopiesOpaque() {
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, viaDevice);
+
+    TBitmap32 bmp;
+    bmp.SetSize(3, 2);
+    const TColor32 pixels[] = {0xFF102030u, 0x00405060u, 0x80708090u, 0xFFFFFFFFu, 0x01000000u, 0xFFA0B0C0u};
+    for (int i = 0; i < 6; ++i)
+        bmp.SetPixel(i % 3, i / 3, pixels[i]);
+
+    QImage target(5, 4, format);
+    target.fill(QColor(0, 0, 255));
+    if (viaDevice) {
+        bmp.DrawTo(&target);
+    } else {
+        QPainter p(&target);
+        bmp.DrawTo(p);
+    }
+
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            const QRgb expected = x < 3 && y < 2 ? (pixels[y * 3 + x] | 0xFF000000u) : 0xFF0000FFu;
+            QCOMPARE(hex(target.pixel(x, y)), hex(expected));
+        }
+    }
+}
+
+QTEST_MAIN(tst_Bitmap32)
+#include "tst_bitmap32.moc"
