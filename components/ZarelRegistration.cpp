@@ -1,0 +1,66 @@
+#include "ZarelRegistration.h"
+
+#include "ClassBuilder.h"
+#include "HostClasses.h"
+#include "claZarelAnimationPanel.h"
+#include "claZarelAnimationPanelImages.h"
+#include "claZarelAnimationPanelTabSheet.h"
+#include "claZarelShapePanel.h"
+
+namespace zarel {
+
+using namespace host;
+
+void registerZarelComponents() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    registerHostClasses();
+
+    ClassBuilder<TZarelShapePanel>(QStringLiteral("TZarelShapePanel"), QStringLiteral("TCustomPanel"))
+        .creatable()
+        .colorProp(QStringLiteral("Color"), [](TZarelShapePanel& c, TColor v) { c.SetColor(v); })
+        .intProp(QStringLiteral("Border"), [](TZarelShapePanel& c, int v) { c.SetBorder(v); })
+        .colorProp(QStringLiteral("BorderColor"), [](TZarelShapePanel& c, TColor v) { c.SetBorderColor(v); })
+        .eventProp(QStringLiteral("OnClick"), &TZarelShapePanel::OnClick);
+
+    using Page = TZarelAnimationPanelTabsheet;
+    ClassBuilder<Page>(QStringLiteral("TZarelAnimationPanelTabsheet"), QStringLiteral("TZarelShapePanel"))
+        .creatable()
+        .refProp<TControl>(QStringLiteral("AnimationPanel"),
+                           [](Page& c, TControl* v) { c.SetAnimationPanel(v); })
+        .stringProp(QStringLiteral("Caption"), [](Page& c, const QString& v) { c.SetCaption(v); })
+        .intProp(QStringLiteral("PageIndex"), [](Page& c, int v) { c.SetPageIndex(v); })
+        .intProp(QStringLiteral("SavePageIndex"), [](Page& c, int v) { c.SetSavePageIndex(v); })
+        .boolProp(QStringLiteral("TabVisible"), [](Page& c, bool v) { c.SetTabVisible(v); });
+
+    using Panel = TZarelAnimationPanel;
+    ClassBuilder<Panel>(QStringLiteral("TZarelAnimationPanel"), QStringLiteral("TCustomPanel"))
+        .creatable()
+        .refProp<Page>(QStringLiteral("ActivePage"), [](Panel& c, Page* v) { c.SetActivePage(v); })
+        .boolProp(QStringLiteral("Fixed"), [](Panel& c, bool v) { c.SetFixed(v); })
+        .intProp(QStringLiteral("TabIndex"), [](Panel& c, int v) { c.SetTabIndex(v); })
+        .enumProp<TZarelAnimationPanelTyp>(QStringLiteral("Typ"),
+                                           [](Panel& c, TZarelAnimationPanelTyp v) { c.SetTyp(v); },
+                                           {{"apLeft", TZarelAnimationPanelTyp::apLeft},
+                                            {"apRight", TZarelAnimationPanelTyp::apRight},
+                                            {"apTop", TZarelAnimationPanelTyp::apTop},
+                                            {"apBottom", TZarelAnimationPanelTyp::apBottom}})
+        .boolProp(QStringLiteral("Updating"), [](Panel& c, bool v) { c.SetUpdating(v); })
+        .prop(QStringLiteral("Tabs.Strings"),
+              [](Panel& c, const FormValue& v, LoadContext&) {
+                  TStringList lines;
+                  for (const QString& line : toStringList(v))
+                      lines.Add(line);
+                  c.SetTabs(lines);
+              })
+        .eventProp(QStringLiteral("OnAnimate"), &Panel::OnAnimate)
+        .eventProp(QStringLiteral("OnFixedChange"), &Panel::OnFixedChange)
+        .eventProp(QStringLiteral("OnStateChange"), &Panel::OnStateChange);
+
+    ClassBuilder<TZarelAnimationPanelImages>(QStringLiteral("TZarelAnimationPanelImages"),
+                                             QStringLiteral("TDataModule"));
+}
+
+} // namespace zarel

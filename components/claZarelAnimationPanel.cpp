@@ -1,0 +1,418 @@
+#include "claZarelAnimationPanel.h"
+
+#include "Form.h"
+#include "ImageList.h"
+#include "Platform.h"
+#include "claZarelAnimationPanelImages.h"
+#include "claZarelAnimationPanelTabSheet.h"
+#include "claZarelAnimationPanelTabStrings.h"
+
+#include <QApplication>
+
+namespace zarel {
+
+using namespace host;
+
+TZarelAnimationPanel::TZarelAnimationPanel(TComponent* owner)
+    : TCustomPanel(owner) {
+    SetDoubleBuffered(true);
+    SetParentBackground(false);
+    SetFullRepaint(false);
+    FImages = new TZarelAnimationPanelImages(this);
+    auto* tabs = new TZarelAnimationPanelTabStrings();
+    tabs->AnimationPanel = this;
+    FTabs = tabs;
+    FPages = new TList<TZarelAnimationPanelTabsheet>();
+    FMaxWidth = 100;
+    FOpen = false;
+    FFocused = false;
+    SetTabStop(true);
+    SetWidth(100);
+    SetBevelInner(TBevelCut::bvNone);
+    SetBevelOuter(TBevelCut::bvNone);
+
+    FHeader = new TZarelShapePanel(this);
+    FHeader->SetParent(this);
+    FHeader->SetHeight(25);
+    FHeader->SetAlignWithMargins(true);
+    FHeader->SetBorder(1);
+    FHeader->OnResize = [this](TObject* sender) { HeaderResize(sender); };
+
+    FLblCaption = new TLabel(FHeader);
+    FLblCaption->SetParent(FHeader);
+    FLblCaption->SetCaption(QStringLiteral("AnimationPanel"));
+
+    FPinButton = new TSpeedButton(FHeader);
+    FPinButton->SetParent(FHeader);
+    FPinButton->OnClick = [this](TObject* sender) { PinButtonClick(sender); };
+    FPinButton->SetNumGlyphs(4);
+
+    FCaption = new TZarelAnimationPanelCaption(this);
+    FCaption->SetParent(this);
+    FCaption->SetAlignWithMargins(true);
+
+    FTimerState = new TTimer(this);
+    FTimerState->SetOnTimer([this](TObject* sender) { TimerStateTimer(sender); });
+    FTimerState->SetInterval(TickPeriod);
+    FTimerState->SetEnabled(!IsDesigning());
+
+    FTimerExpand = new TTimer(this);
+    FTimerExpand->SetEnabled(false);
+    FTimerExpand->SetInterval(TickPeriod);
+    FTimerExpand->SetOnTimer([this](TObject* sender) { TimerExpandTimer(sender); });
+
+    FTimerCollapse = new TTimer(this);
+    FTimerCollapse->SetEnabled(false);
+    FTimerCollapse->SetInterval(TickPeriod);
+    FTimerCollapse->SetOnTimer([this](TObject* sender) { TimerCollapseTimer(sender); });
+
+    FBevel = new TBevel(this);
+    FBevel->SetParent(this);
+    FBevel->SetShape(TBevelShape::bsFrame);
+    FBevel->SetBounds(Width() - 1, 0, 1, Height());
+
+    SetTyp(TZarelAnimationPanelTyp::apLeft);
+    SetFixed(false);
+    Resize();
+}
+
+TZarelAnimationPanel::~TZarelAnimationPanel() {
+    Destroying();
+    // The pages stay (the form owns them), but none of them may point back at this panel.
+    SendFreeNotifications();
+    delete FPages;
+    FPages = nullptr;
+    TStrings* tabs = FTabs;
+    FTabs = nullptr;
+    delete tabs;
+    delete FImages;
+    FImages = nullptr;
+    // The children go next (TControl), then the timers that the panel still owns (TComponent).
+    DestroyChildControls();
+}
+
+void TZarelAnimationPanel::Resize() {
+    // Places header and edge line only; the panel raises no resize event of its own.
+    const int W = Width();
+    const int H = Height();
+    if (FTyp == TZarelAnimationPanelTyp::apLeft) {
+        FHeader->SetBounds(26, 2, W - 29, 25);
+        FBevel->SetBounds(W - 1, 0, 1, H + 1);
+    } else if (FTyp == TZarelAnimationPanelTyp::apRight) {
+        FHeader->SetBounds(3, 2, W - 29, 25);
+        FBevel->SetBounds(0, 0, 1, H + 1);
+    }
+}
+
+void TZarelAnimationPanel::HeaderResize(TObject*) {
+    const int CW = FHeader->ClientWidth();
+    const int CH = FHeader->ClientHeight();
+    FLblCaption->SetBounds(2, (CH - FLblCaption->Height()) / 2, FLblCaption->Width(), FLblCaption->Height());
+    FPinButton->SetBounds(CW - CH + 2, 2, CH - 4, CH - 4);
+}
+
+void TZarelAnimationPanel::SetTyp(TZarelAnimationPanelTyp value) {
+    if (value != TZarelAnimationPanelTyp::apLeft && value != TZarelAnimationPanelTyp::apRight) {
+        platform().MessageBox(QStringLiteral("Noch nicht untersützt"), TMessageKind::Information);
+        return;
+    }
+    FTyp = value;
+    if (FTyp == TZarelAnimationPanelTyp::apLeft)
+        ApplyTypLeft();
+    else
+        ApplyTypRight();
+    FCaption->SetTyp(FTyp);
+}
+
+void TZarelAnimationPanel::ApplyTypLeft() {
+    SetAlign(TAlign::alLeft);
+    FCaption->Margins().SetBounds(0, 29, 0, 2);
+    FCaption->SetAlign(TAlign::alLeft);
+}
+
+void TZarelAnimationPanel::ApplyTypRight() {
+    SetAlign(TAlign::alRight);
+    FCaption->Margins().SetBounds(0, 29, 0, 2);
+    FCaption->SetAlign(TAlign::alRight);
+}
+
+void TZarelAnimationPanel::SetWidth(int value) {
+    TCustomPanel::SetWidth(value);
+    if (IsDesigning() || IsLoading())
+        FMaxWidth = Width();
+}
+
+void TZarelAnimationPanel::Loaded() {
+    TCustomPanel::Loaded();
+    for (TControl* child : Controls())
+        if (auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(child))
+            page->SetPageIndex(page->SavePageIndex());
+    if (PageCount() > 0)
+        SetActivePage(Pages(0));
+    if (!FOpen && !IsDesigning()) {
+        SetWidth(CollapsedWidth);
+        ResizePages();
+    }
+}
+
+void TZarelAnimationPanel::ResizePages() {
+    const QList<TControl*> children = Controls();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(*it))
+            page->SetBounds(1, 25, Width() - 27, Height() - 26);
+}
+
+void TZarelAnimationPanel::SetTabs(const TStrings& value) {
+    FTabs->Assign(value);
+}
+
+void TZarelAnimationPanel::InsertPage(TZarelAnimationPanelTabsheet* tab) {
+    FPages->Add(tab);
+    tab->FreeNotification(this);
+    if (FTyp == TZarelAnimationPanelTyp::apLeft)
+        tab->Margins().SetBounds(0, 29, 3, 2);
+    else if (FTyp == TZarelAnimationPanelTyp::apRight)
+        tab->Margins().SetBounds(3, 29, 0, 2);
+    FCaption->UpdateTabs();
+}
+
+void TZarelAnimationPanel::Notification(TComponent* component, TOperation operation) {
+    TCustomPanel::Notification(component, operation);
+    if (operation != TOperation::opRemove || !FPages)
+        return;
+    // A destroyed page leaves the list; nothing may keep pointing at it.
+    bool listed = false;
+    for (TZarelAnimationPanelTabsheet* page : FPages->Items())
+        if (static_cast<TComponent*>(page) == component) {
+            listed = true;
+            FPages->RemoveAll(page);
+            if (FActivePage == page)
+                FActivePage = nullptr;
+            break;
+        }
+    if (listed && !IsDestroying())
+        FCaption->UpdateTabs();
+}
+
+void TZarelAnimationPanel::TabsChanged() {
+    FCaption->UpdateTabs();
+}
+
+void TZarelAnimationPanel::MoveTab(int, int) {
+    FCaption->UpdateTabs();
+}
+
+void TZarelAnimationPanel::SetActivePage(TZarelAnimationPanelTabsheet* value) {
+    if (value && value->AnimationPanel() != this)
+        return;
+    FInSetActiveTab = true;
+    try {
+        SwitchActivePage(value);
+    } catch (...) {
+        FInSetActiveTab = false;
+        throw;
+    }
+    FInSetActiveTab = false;
+}
+
+void TZarelAnimationPanel::SwitchActivePage(TZarelAnimationPanelTabsheet* page) {
+    if (page == FActivePage)
+        return;
+    TForm* form = ParentForm();
+    if (form && FActivePage) {
+        TControl* active = form->ActiveControl();
+        if (active && (active == FActivePage || FActivePage->isAncestorOf(active))) {
+            form->SetActiveControl(FActivePage);
+            if (form->ActiveControl() != FActivePage)
+                return; // the focused control did not let go: the old page stays
+        }
+    }
+    if (page) {
+        page->BringToFront();
+        page->SetVisible(true);
+        if (form && FActivePage && form->ActiveControl() == FActivePage) {
+            if (page->CanFocus())
+                form->SetActiveControl(page);
+            else
+                form->SetActiveControl(this);
+        }
+    }
+    if (FActivePage)
+        FActivePage->SetVisible(false);
+    FActivePage = page;
+    FCaption->UpdateTabs();
+}
+
+int TZarelAnimationPanel::TabIndex() const {
+    return FActivePage ? FPages->IndexOf(FActivePage) : -1;
+}
+
+void TZarelAnimationPanel::SetTabIndex(int index) {
+    if (FInSetActiveTab || index < 0 || index >= PageCount() || !Pages(index)->TabVisible())
+        return;
+    SetActivePage(Pages(index));
+}
+
+TZarelAnimationPanelTabsheet* TZarelAnimationPanel::FindNextPage(TZarelAnimationPanelTabsheet* curPage,
+                                                                 bool goForward, bool checkTabVisible) const {
+    const int count = PageCount();
+    if (count == 0)
+        return nullptr;
+    int start = curPage ? FPages->IndexOf(curPage) : -1;
+    if (start < 0)
+        start = goForward ? count - 1 : 0;
+    int i = start;
+    for (;;) {
+        if (goForward) {
+            ++i;
+            if (i == count)
+                i = 0;
+        } else {
+            if (i == 0)
+                i = count;
+            --i;
+        }
+        TZarelAnimationPanelTabsheet* candidate = Pages(i);
+        if (!checkTabVisible || candidate->TabVisible())
+            return candidate;
+        if (i == start)
+            return nullptr;
+    }
+}
+
+void TZarelAnimationPanel::SelectNextPage(bool goForward, bool checkTabVisible) {
+    TZarelAnimationPanelTabsheet* page = FindNextPage(FActivePage, goForward, checkTabVisible);
+    if (page && page != FActivePage) {
+        SetActivePage(page);
+        DesignerModified();
+    }
+}
+
+void TZarelAnimationPanel::DesignerModified() {
+    if (!IsDesigning())
+        return;
+    TForm* form = ParentForm();
+    if (form && form->Designer())
+        form->Designer()->Modified();
+}
+
+bool TZarelAnimationPanel::DialogKey(int key) {
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusInside = focus && (focus == this || isAncestorOf(focus));
+    if (focusInside && key == Qt::Key_Tab && platform().CtrlDown()) {
+        SelectNextPage(!platform().ShiftDown(), true);
+        return true;
+    }
+    return TCustomPanel::DialogKey(key);
+}
+
+bool TZarelAnimationPanel::MouseInPanel() const {
+    const QPoint p = mapFromGlobal(platform().CursorPos());
+    if (FTyp == TZarelAnimationPanelTyp::apLeft)
+        return p.x() <= Width();
+    if (FTyp == TZarelAnimationPanelTyp::apRight)
+        return p.x() >= 0;
+    return false;
+}
+
+void TZarelAnimationPanel::TimerStateTimer(TObject*) {
+    if (!platform().ApplicationActive())
+        return;
+    const bool inside = MouseInPanel() || FFocused;
+    if (inside && !FOpen) {
+        FOpen = true;
+        FTimerCollapse->SetEnabled(false);
+        FTimerExpand->SetEnabled(true);
+    } else if (!inside && FOpen) {
+        FOpen = false;
+        FTimerExpand->SetEnabled(false);
+        FTimerCollapse->SetEnabled(true);
+    }
+}
+
+void TZarelAnimationPanel::TimerExpandTimer(TObject*) {
+    SuspendPainting();
+    DisableAlign();
+    const auto closing = [this] {
+        EnableAlign();
+        ResumePainting();
+        RedrawWindow();
+    };
+    try {
+        SetWidth(std::min(FMaxWidth, Width() + SlideStep));
+        if (OnAnimate)
+            OnAnimate(this);
+        if (Width() >= FMaxWidth) {
+            FTimerExpand->SetEnabled(false);
+            if (OnStateChange)
+                OnStateChange(this);
+        }
+    } catch (...) {
+        closing();
+        throw;
+    }
+    closing();
+}
+
+void TZarelAnimationPanel::TimerCollapseTimer(TObject*) {
+    SuspendPainting();
+    DisableAlign();
+    const auto closing = [this] {
+        EnableAlign();
+        ResumePainting();
+        RedrawWindow();
+        if (QWidget* parent = parentWidget())
+            parent->update();
+    };
+    try {
+        SetWidth(std::max(CollapsedWidth, Width() - SlideStep));
+        if (OnAnimate)
+            OnAnimate(this);
+        if (Width() <= CollapsedWidth) {
+            FTimerCollapse->SetEnabled(false);
+            ResizePages();
+            if (OnStateChange)
+                OnStateChange(this);
+        }
+    } catch (...) {
+        closing();
+        throw;
+    }
+    closing();
+}
+
+void TZarelAnimationPanel::PinButtonClick(TObject*) {
+    SetFixed(!FFixed);
+    FTimerState->SetEnabled(!FFixed);
+    if (OnFixedChange)
+        OnFixedChange(this);
+}
+
+void TZarelAnimationPanel::SetFixed(bool value) {
+    FFixed = value;
+    if (IsDesigning() || !FImages)
+        return;
+    FPinButton->SetGlyph(QImage());
+    QImage glyph;
+    FImages->ListPinBtns->GetBitmap(FFixed ? 1 : 0, glyph);
+    FPinButton->SetGlyph(glyph);
+}
+
+void TZarelAnimationPanel::FocusChanged(TControl* focused) {
+    TCustomPanel::FocusChanged(focused);
+    FFocused = HasFocus();
+}
+
+void TZarelAnimationPanel::focusInEvent(QFocusEvent* event) {
+    if (!IsDestroying())
+        guarded([this] { FCaption->UpdateTabs(); });
+    TCustomPanel::focusInEvent(event);
+}
+
+void TZarelAnimationPanel::focusOutEvent(QFocusEvent* event) {
+    if (!IsDestroying())
+        guarded([this] { FCaption->UpdateTabs(); });
+    TCustomPanel::focusOutEvent(event);
+}
+
+} // namespace zarel

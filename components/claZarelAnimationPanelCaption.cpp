@@ -1,0 +1,190 @@
+#include "claZarelAnimationPanelCaption.h"
+
+#include "Platform.h"
+#include "claZarelAnimationPanel.h"
+#include "claZarelAnimationPanelTabSheet.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <cmath>
+
+namespace zarel {
+
+using namespace host;
+
+namespace {
+constexpr TColor32 BackgroundColor = 0xFFF8F3EC;
+constexpr TColor32 OutlineColor = 0x009A9A9A;
+constexpr TColor32 ActiveFillColor = 0xFFDCC3A6;
+constexpr TColor32 FocusDotColor = 0xFF3F3F3F;
+constexpr TColor32 FocusGapColor = 0x00000000;
+constexpr int CaptionRise = 5;
+
+// nearest(x): the integer nearest to x, ties to the even one (the default rounding mode).
+long long nearestInteger(long double x) {
+    return std::llrint(x);
+}
+} // namespace
+
+TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
+    : TCustomPanel(owner) {
+    SetWidth(26);
+    SetDoubleBuffered(true);
+    SetParentBackground(false);
+    SetFullRepaint(false);
+    SetBevelInner(TBevelCut::bvNone);
+    SetBevelOuter(TBevelCut::bvNone);
+    FOffsetTop = 5;
+    FOffsetBottom = 0;
+    FShowBitmap = new TBitmap32();
+}
+
+TZarelAnimationPanelCaption::~TZarelAnimationPanelCaption() {
+    delete FShowBitmap;
+    FShowBitmap = nullptr;
+}
+
+void TZarelAnimationPanelCaption::SetTyp(TZarelAnimationPanelTyp value) {
+    FTyp = value;
+    if (IsDesigning()) {
+        RenderTabs();
+        PresentBitmap();
+    }
+}
+
+void TZarelAnimationPanelCaption::Resize() {
+    TCustomPanel::Resize();
+    FShowBitmap->SetSize(Width(), Height());
+    RenderTabs();
+    PresentBitmap();
+}
+
+void TZarelAnimationPanelCaption::Paint() {
+    // Presenting in the paint cycle: the bitmap as last rendered, nothing else.
+    if (FShowBitmap->Empty())
+        return;
+    QPainter painter(this);
+    FShowBitmap->DrawTo(painter);
+}
+
+void TZarelAnimationPanelCaption::UpdateTabs() {
+    RenderTabs();
+    PresentBitmap();
+}
+
+void TZarelAnimationPanelCaption::AddCaptionPanel() {
+    RenderTabs();
+    PresentBitmap();
+}
+
+void TZarelAnimationPanelCaption::RenderTabs() {
+    ++FRenderCount;
+    const int W = Width();
+    const int H = Height();
+    const int OT = FOffsetTop;
+    const int OB = FOffsetBottom;
+    TBitmap32& bitmap = *FShowBitmap;
+
+    auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
+    if (!panel) {
+        bitmap.FillRectS(0, 0, W, H, TColor32(QRandomGenerator::global()->bounded(1000000)));
+        return;
+    }
+    bitmap.FillRectS(0, 0, W, H, BackgroundColor);
+    const int n = panel->PageCount();
+    if (n <= 0)
+        return;
+    const double tabHeight = double(H - OT - OB) / n;
+    bitmap.PenColor = OutlineColor;
+
+    for (int i = 0; i < n; ++i) {
+        // The product and the sum in extended precision, as the tab boundaries were always computed.
+        const int Y1 = int(nearestInteger((long double)i * tabHeight + OT)) - 1;
+        const int Y2 = std::min(int(nearestInteger((long double)(i + 1) * tabHeight + OT)) - 1, H - OB);
+        int X1 = 0;
+        int X2 = 0;
+        if (FTyp == TZarelAnimationPanelTyp::apLeft) {
+            X1 = 2;
+            X2 = W;
+            bitmap.MoveTo(X2, Y1);
+            bitmap.LineToS(X1, Y1);
+            bitmap.LineToS(X1, Y2);
+            bitmap.LineToS(X2, Y2);
+        } else if (FTyp == TZarelAnimationPanelTyp::apRight) {
+            X1 = -1;
+            X2 = W - 2;
+            bitmap.MoveTo(X1, Y1);
+            bitmap.LineToS(X2, Y1);
+            bitmap.LineToS(X2, Y2);
+            bitmap.LineToS(X1, Y2);
+        } else {
+            continue; // a strip never serves the top or bottom side: the background alone
+        }
+
+        TZarelAnimationPanelTabsheet* page = panel->Pages(i);
+        if (page == panel->ActivePage()) {
+            bitmap.FillRectS(X1 + 1, Y1 + 1, X2, Y2, ActiveFillColor);
+            if (panel->Focused()) {
+                bitmap.SetStipple({FocusDotColor, FocusGapColor});
+                bitmap.StippleStep = 1;
+                bitmap.MoveToF(X1 + 2, Y1 + 2);
+                bitmap.LineToFSP(X2 - 2, Y1 + 2);
+                bitmap.LineToFSP(X2 - 2, Y2 - 2);
+                bitmap.LineToFSP(X1 + 2, Y2 - 2);
+                bitmap.LineToFSP(X1 + 2, Y1 + 2);
+            }
+        }
+
+        bitmap.FontOrientation = 900;
+        const QString& caption = page->Caption();
+        const int TH = bitmap.TextHeight(caption);
+        bitmap.Textout((X2 - X1 - TH) / 2 + X1, Y2 - CaptionRise, caption);
+    }
+}
+
+void TZarelAnimationPanelCaption::PresentBitmap() {
+    if (FShowBitmap->Empty())
+        return;
+    // Qt draws only inside a paint cycle: the copy happens in the paint that this asks for, which
+    // follows before any other input is handled (and not while the panel's painting is suspended).
+    update();
+}
+
+void TZarelAnimationPanelCaption::HitTest(int y) {
+    auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
+    if (!panel)
+        return;
+    if (!panel->Focused())
+        panel->SetFocus();
+    const int H = Height();
+    const int n = panel->PageCount();
+    const int area = H - FOffsetTop - FOffsetBottom;
+    if (n <= 0 || area == 0)
+        return;
+    const double tabHeight = double(area) / n;
+    const long double index = std::trunc((long double)(y - FOffsetTop) / (long double)tabHeight);
+    if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max())
+        return;
+    panel->SetTabIndex(int(index));
+}
+
+void TZarelAnimationPanelCaption::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The strip takes the left press for itself: no mouse-down or click event, no capture.
+    const int y = qint16(event->position().toPoint().y());
+    guarded([&] { HitTest(y); });
+}
+
+void TZarelAnimationPanelCaption::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click goes to the host's default handling: it selects nothing.
+    event->accept();
+}
+
+void TZarelAnimationPanelCaption::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+} // namespace zarel
