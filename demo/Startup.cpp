@@ -1,0 +1,28 @@
+#include "Startup.h"
+
+#include "Application.h"
+#include "Platform.h"
+#include "StyleManager.h"
+#include "Unit2.h"
+
+namespace demo {
+
+int runDemo(const StartupOptions& options) {
+    try {
+        host::TStyleManager::LoadEmbeddedStyles(options.styleDirectory);
+        host::TApplication application;
+        application.Initialize();
+        host::TStyleManager::TrySetStyle(options.styleName, true);
+        application.CreateForm<TForm2>();
+        if (!options.runMessageLoop) {
+            application.MainForm()->Show();
+            return 0;
+        }
+        return application.Run();
+    } catch (...) {
+        host::handleCurrentException();
+        return 1;
+    }
+}
+
+} // namespace demo
