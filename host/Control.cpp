@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "Form.h"
+#include "PaintHold.h"
 #include "Platform.h"
 
 #include <QMouseEvent>
@@ -40,6 +41,11 @@ TControl::TControl(TComponent* owner)
 
 TControl::~TControl() {
     Destroying();
+    // A control destroyed while suspended must not hold its window's updates back for ever.
+    if (FPaintSuspended > 0) {
+        FPaintSuspended = 1;
+        ResumePainting();
+    }
     DestroyChildControls();
 }
 
@@ -145,6 +151,21 @@ void TControl::BringToFront() {
 
 void TControl::SendToBack() {
     lower();
+}
+
+void TControl::SuspendPainting() {
+    if (FPaintSuspended++ > 0)
+        return;
+    FHeldWindow = window();
+    PaintHold::Begin(FHeldWindow);
+}
+
+void TControl::ResumePainting() {
+    if (FPaintSuspended == 0 || --FPaintSuspended > 0)
+        return;
+    if (FHeldWindow)
+        PaintHold::End(FHeldWindow);
+    FHeldWindow = nullptr;
 }
 
 void TControl::EnableAlign() {

@@ -3,6 +3,7 @@
 #include "Alignment.h"
 #include "Component.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace host {
@@ -93,8 +94,10 @@ public:
     void Realign();
 
     // Suspends and resumes the painting of the control's window; nothing reaches the screen meanwhile.
-    void SuspendPainting() { setUpdatesEnabled(false); }
-    void ResumePainting() { setUpdatesEnabled(true); }
+    // Pairs nest; the changes made in between reach the screen together after the outermost resume.
+    void SuspendPainting();
+    void ResumePainting();
+    bool PaintingSuspended() const { return FPaintSuspended > 0; }
     // Invalidates the whole control with all its children: one repaint of the lot follows.
     void RedrawWindow() { update(); }
     void Invalidate() { update(); }
@@ -171,6 +174,8 @@ private:
     TMargins FMargins{this};
     bool FVisible = true;
     int FAlignLevel = 0;
+    int FPaintSuspended = 0;
+    QPointer<QWidget> FHeldWindow; // the window whose updates the suspension holds back
     bool FAlignNeeded = false;
     bool FTabStop = false;
     int FTabOrder = -1;

@@ -1,0 +1,461 @@
+// Sliding open and shut on the virtual clock: the hover watch, the slide steps and their events,
+// reversals, the pin, the application's activation, errors in a handler, and paints per tick.
+#include "ClassBuilder.h"
+#include "Form.h"
+#include "HostErrors.h"
+#include "HostFixture.h"
+#include "StdCtrls.h"
+#include "claZarelAnimationPanel.h"
+#include "claZarelAnimationPanelTabSheet.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace host;
+using namespace zarel;
+
+namespace {
+
+constexpr int Tick = TZarelAnimationPanel::TickPeriod;
+
+// A shown window with one side panel read from a stored description (so that its stored width is
+// its open width and it starts shut), one page, and a log of the panel's events.
+class TSlideForm : public TForm {
+public:
+    TSlideForm(int openWidth, const QString& typ, bool designing = false)
+        : TForm(nullptr) {
+        static bool registered = false;
+        if (!registered) {
+            registered = true;
+            ClassBuilder<TSlideForm>(QStringLiteral("TSlideForm"), QStringLiteral("TForm"));
+        }
+        BindHandler(QStringLiteral("Animate"), [this](TObject*) {
+            log << QStringLiteral("animate %1 %2").arg(panel->Width()).arg(panel->Open() ? "open" : "shut");
+            if (onAnimate)
+                onAnimate();
+        });
+        BindHandler(QStringLiteral("StateChange"), [this](TObject*) {
+            log << QStringLiteral("state %1 %2").arg(panel->Width()).arg(panel->Open() ? "open" : "shut");
+            pageAtStateChange = page->BoundsRect();
+        });
+        BindHandler(QStringLiteral("FixedChange"), [this](TObject*) {
+            log << QStringLiteral("fixed %1").arg(panel->Fixed() ? "on" : "off");
+        });
+        if (designing)
+            SetDesigning(true);
+        readComponentFromText(
+            this,
+            QStringLiteral("object Form: TSlideForm\n ClientWidth = 880\n ClientHeight = 634\n"
+                           " object Panel: TZarelAnimationPanel\n  Width = %1\n  Typ = %2\n"
+                           "  OnAnimate = Animate\n  OnStateChange = StateChange\n"
+                           "  OnFixedChange = FixedChange\n"
+                           "  object Page: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
+                           "   Caption = 'Seite 1'\n  end\n end\nend\n")
+                .arg(openWidth)
+                .arg(typ),
+            QStringLiteral("TEST"), Binding());
+        panel = dynamic_cast<TZarelAnimationPanel*>(FindComponent(QStringLiteral("Panel")));
+        page = dynamic_cast<TZarelAnimationPanelTabsheet*>(FindComponent(QStringLiteral("Page")));
+    }
+
+    TZarelAnimationPanel* panel = nullptr;
+    TZarelAnimationPanelTabsheet* page = nullptr;
+    QStringList log;
+    TBounds pageAtStateChange;
+    std::function<void()> onAnimate;
+};
+
+QStringList animateSteps(const QList<int>& widths, const char* state) {
+    QStringList steps;
+    for (int w : widths)
+        steps << QStringLiteral("animate %1 %2").arg(w).arg(state);
+    return steps;
+}
+
+QList<int> range(int from, int to, int step) {
+    QList<int> values;
+    for (int v = from; step > 0 ? v <= to : v >= to; v += step)
+        values << v;
+    return values;
+}
+
+} // namespace
+
+class tst_Slide : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::HostFixture::initTestCase(); }
+    void init() { fixture = std::make_unique<testing::HostFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void slideOpenAndShut_data();
+    void slideOpenAndShut();
+    void leavingDuringAnExpandReversesIt();
+    void returningDuringACollapseReversesIt();
+    void reversalBeforeTheFirstTickStillTicksOnce();
+    void halfPlane_data();
+    void halfPlane();
+    void pinnedWhileExpandingCompletesAndStaysOpen();
+    void unpinning_data();
+    void unpinning();
+    void fixedInCodeAndByClick_data();
+    void fixedInCodeAndByClick();
+    void inactiveApplicationHoldsTheWatch();
+    void panelCreatedInCode();
+    void focusOnAPageDoesNotOpenThePanel();
+    void exceptionInOnAnimate();
+    void paintsPerTick();
+    void pinGlyphs();
+    void noSlideAndNoGlyphWhileDesigning();
+
+private:
+    void hoverOpen(TSlideForm& form) {
+        testing::placeCursor(fixture->platform, form.panel, 5, 300);
+        fixture->platform.Advance(40 * Tick);
+        QCOMPARE(form.panel->Width(), form.panel->MaxWidth());
+    }
+    void clickPin(TSlideForm& form) { QTest::mouseClick(form.panel->PinButton(), Qt::LeftButton); }
+
+    std::unique_ptr<testing::HostFixture> fixture;
+};
+
+void tst_Slide::slideOpenAndShut_data() {
+    QTest::addColumn<int>("openWidth");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QList<int>>("opening");
+    QTest::addColumn<QList<int>>("shutting");
+
+    QTest::newRow("100, left") << 100 << "apLeft" << range(37, 97, 10) + QList<int>{100}
+                               << range(90, 30, -10) + QList<int>{27};
+    QTest::newRow("180, left") << 180 << "apLeft" << range(37, 177, 10) + QList<int>{180}
+                               << range(170, 30, -10) + QList<int>{27};
+    QTest::newRow("176, right") << 176 << "apRight" << range(37, 167, 10) + QList<int>{176}
+                                << range(166, 36, -10) + QList<int>{27};
+}
+
+void tst_Slide::slideOpenAndShut() {
+    QFETCH(int, openWidth);
+    QFETCH(QString, typ);
+    QFETCH(QList<int>, opening);
+    QFETCH(QList<int>, shutting);
+    TSlideForm form(openWidth, typ);
+    testing::showActive(&form);
+    QCOMPARE(form.panel->Width(), 27);
+    QCOMPARE(form.panel->MaxWidth(), openWidth);
+
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(Tick); // the watch notices the cursor
+    QVERIFY(form.panel->Open());
+    QVERIFY(form.log.isEmpty());
+    fixture->platform.Advance(Tick * opening.size());
+    QCOMPARE(form.log, animateSteps(opening, "open") << QStringLiteral("state %1 open").arg(openWidth));
+    QVERIFY(!form.panel->TimerExpand()->Running());
+    fixture->platform.Advance(10 * Tick); // open and at rest
+    QCOMPARE(form.log.size(), opening.size() + 1);
+
+    form.log.clear();
+    fixture->platform.Cursor =
+        QPoint(form.panel->mapToGlobal(QPoint(0, 0)).x() + (typ == "apLeft" ? 600 : -600), 300);
+    fixture->platform.Advance(Tick);
+    QVERIFY(!form.panel->Open());
+    fixture->platform.Advance(Tick * shutting.size());
+    QCOMPARE(form.log, animateSteps(shutting, "shut") << QStringLiteral("state 27 shut"));
+    // The pages had been given the shut panel's page area before OnStateChange.
+    QCOMPARE(form.pageAtStateChange, (TBounds{1, 25, 0, form.panel->Height() - 26}));
+    QVERIFY(!form.panel->TimerCollapse()->Running());
+}
+
+void tst_Slide::leavingDuringAnExpandReversesIt() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(4 * Tick); // watch, then 37, 47, 57
+    QCOMPARE(form.panel->Width(), 57);
+    testing::placeCursor(fixture->platform, form.panel, 400, 300);
+    fixture->platform.Advance(10 * Tick);
+    QCOMPARE(form.log, animateSteps({37, 47, 57}, "open") + animateSteps({47, 37, 27}, "shut")
+                           << QStringLiteral("state 27 shut"));
+}
+
+void tst_Slide::returningDuringACollapseReversesIt() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    hoverOpen(form);
+    form.log.clear();
+    testing::placeCursor(fixture->platform, form.panel, 400, 300);
+    fixture->platform.Advance(5 * Tick); // watch, then 90, 80, 70, 60
+    QCOMPARE(form.panel->Width(), 60);
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(10 * Tick);
+    QCOMPARE(form.log, animateSteps({90, 80, 70, 60}, "shut") + animateSteps({70, 80, 90, 100}, "open")
+                           << QStringLiteral("state 100 open"));
+}
+
+void tst_Slide::reversalBeforeTheFirstTickStillTicksOnce() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(Tick); // opening decided, no step yet
+    testing::placeCursor(fixture->platform, form.panel, 400, 300);
+    fixture->platform.Advance(5 * Tick); // the watch comes first and turns it round
+    QCOMPARE(form.log, QStringList({"animate 27 shut", "state 27 shut"}));
+    QCOMPARE(form.panel->Width(), 27);
+}
+
+void tst_Slide::halfPlane_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QPoint>("cursor"); // in the shut panel's client coordinates
+    QTest::addColumn<bool>("inside");
+
+    QTest::newRow("left: X = Width is inside") << "apLeft" << QPoint(27, 300) << true;
+    QTest::newRow("left: X = Width + 1 is outside") << "apLeft" << QPoint(28, 300) << false;
+    QTest::newRow("left: far left") << "apLeft" << QPoint(-5000, 300) << true;
+    QTest::newRow("left: above the window") << "apLeft" << QPoint(10, -400) << true;
+    QTest::newRow("left: below the window") << "apLeft" << QPoint(10, 4000) << true;
+    QTest::newRow("right: X = 0 is inside") << "apRight" << QPoint(0, 300) << true;
+    QTest::newRow("right: X = -1 is outside") << "apRight" << QPoint(-1, 300) << false;
+    QTest::newRow("right: far right, above") << "apRight" << QPoint(5000, -400) << true;
+}
+
+void tst_Slide::halfPlane() {
+    QFETCH(QString, typ);
+    QFETCH(QPoint, cursor);
+    QFETCH(bool, inside);
+    TSlideForm form(100, typ);
+    testing::showActive(&form);
+    testing::placeCursor(fixture->platform, form.panel, cursor.x(), cursor.y());
+    fixture->platform.Advance(Tick);
+    QCOMPARE(form.panel->Open(), inside);
+}
+
+void tst_Slide::pinnedWhileExpandingCompletesAndStaysOpen() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(4 * Tick); // 57
+    clickPin(form);
+    QVERIFY(form.panel->Fixed());
+    QVERIFY(!form.panel->TimerState()->Running());
+    testing::placeCursor(fixture->platform, form.panel, 600, 300);
+    fixture->platform.Advance(40 * Tick);
+    QCOMPARE(form.log, animateSteps({37, 47, 57}, "open")
+                           << "fixed on" << animateSteps({67, 77, 87, 97, 100}, "open") << "state 100 open");
+    QVERIFY(form.panel->Open());
+    QCOMPARE(form.panel->Width(), 100);
+}
+
+void tst_Slide::unpinning_data() {
+    QTest::addColumn<int>("cursorX");
+    QTest::addColumn<int>("widthAfter");
+
+    QTest::newRow("cursor away: shuts") << 600 << 27;
+    QTest::newRow("cursor over the panel: stays") << 50 << 100;
+}
+
+void tst_Slide::unpinning() {
+    QFETCH(int, cursorX);
+    QFETCH(int, widthAfter);
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    hoverOpen(form);
+    clickPin(form);
+    testing::placeCursor(fixture->platform, form.panel, cursorX, 300);
+    fixture->platform.Advance(10 * Tick); // pinned: nothing moves
+    QCOMPARE(form.panel->Width(), 100);
+    form.log.clear();
+
+    clickPin(form);
+    QCOMPARE(form.log, QStringList{"fixed off"}); // at once
+    QVERIFY(form.panel->TimerState()->Running());
+    fixture->platform.Advance(Tick - 1);
+    QVERIFY(form.panel->Open()); // the first watch tick comes a full period later
+    fixture->platform.Advance(20 * Tick);
+    QCOMPARE(form.panel->Width(), widthAfter);
+}
+
+void tst_Slide::fixedInCodeAndByClick_data() {
+    QTest::addColumn<bool>("clickFirst");
+
+    QTest::newRow("set in code, then clicked") << false;
+    QTest::newRow("clicked, then cleared in code, then clicked") << true;
+}
+
+void tst_Slide::fixedInCodeAndByClick() {
+    QFETCH(bool, clickFirst);
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    if (!clickFirst) {
+        form.panel->SetFixed(true);
+        // Pinned glyph, but the watch still runs and the panel follows the cursor; no event.
+        QVERIFY(form.panel->TimerState()->Running());
+        hoverOpen(form);
+        QVERIFY(!form.log.contains("fixed on"));
+        clickPin(form); // Fixed false, the watch keeps running
+        QVERIFY(!form.panel->Fixed());
+        QVERIFY(form.panel->TimerState()->Running());
+        QCOMPARE(form.log.last(), QStringLiteral("fixed off"));
+    } else {
+        clickPin(form); // Fixed true, watch stopped
+        form.panel->SetFixed(false);
+        QVERIFY(!form.panel->TimerState()->Running()); // the watch stays stopped
+        testing::placeCursor(fixture->platform, form.panel, 5, 300);
+        fixture->platform.Advance(10 * Tick);
+        QCOMPARE(form.panel->Width(), 27);
+        clickPin(form); // Fixed true again, the watch still stopped
+        QVERIFY(form.panel->Fixed());
+        QVERIFY(!form.panel->TimerState()->Running());
+        QCOMPARE(form.log, QStringList({"fixed on", "fixed on"}));
+    }
+}
+
+void tst_Slide::inactiveApplicationHoldsTheWatch() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    hoverOpen(form);
+    fixture->platform.Active = false;
+    testing::placeCursor(fixture->platform, form.panel, 600, 300);
+    fixture->platform.Advance(20 * Tick);
+    QCOMPARE(form.panel->Width(), 100);
+    QVERIFY(form.panel->Open());
+    fixture->platform.Active = true;
+    fixture->platform.Advance(Tick);
+    QVERIFY(!form.panel->Open());
+
+    // A slide under way when the application goes inactive runs to its end.
+    fixture->platform.Advance(3 * Tick);
+    fixture->platform.Active = false;
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(20 * Tick);
+    QCOMPARE(form.panel->Width(), 27);
+    QVERIFY(!form.panel->Open());
+}
+
+void tst_Slide::panelCreatedInCode() {
+    TForm form(nullptr);
+    form.SetClientWidth(880);
+    form.SetClientHeight(634);
+    auto* panel = new TZarelAnimationPanel(&form);
+    panel->SetParent(&form);
+    QStringList log;
+    panel->OnAnimate = [&](TObject*) { log << QStringLiteral("animate %1").arg(panel->Width()); };
+    panel->OnStateChange = [&](TObject*) { log << QStringLiteral("state %1").arg(panel->Width()); };
+    testing::showActive(&form);
+    testing::placeCursor(fixture->platform, panel, 400, 300);
+    fixture->platform.Advance(10 * Tick);
+    QCOMPARE(panel->Width(), 100); // the watch changes nothing until the cursor comes
+    QVERIFY(log.isEmpty());
+    testing::placeCursor(fixture->platform, panel, 5, 300);
+    fixture->platform.Advance(3 * Tick);
+    QCOMPARE(log, QStringList({"animate 100", "state 100"}));
+    log.clear();
+    testing::placeCursor(fixture->platform, panel, 400, 300);
+    fixture->platform.Advance(20 * Tick);
+    QCOMPARE(log, QStringList({"animate 90", "animate 80", "animate 70", "animate 60", "animate 50",
+                               "animate 40", "animate 30", "animate 27", "state 27"}));
+}
+
+void tst_Slide::focusOnAPageDoesNotOpenThePanel() {
+    TSlideForm form(100, "apLeft");
+    auto* field = new TEdit(&form);
+    field->SetParent(form.page);
+    testing::showActive(&form);
+    testing::placeCursor(fixture->platform, form.panel, 600, 300);
+    field->SetFocus();
+    QVERIFY(!form.panel->HasFocus());
+    fixture->platform.Advance(10 * Tick);
+    QCOMPARE(form.panel->Width(), 27);
+    QVERIFY(!form.panel->Open());
+}
+
+void tst_Slide::exceptionInOnAnimate() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    bool thrown = false;
+    form.onAnimate = [&] {
+        if (form.panel->Width() == 100 && !thrown) {
+            thrown = true;
+            throw EInvalidOperation(QStringLiteral("Fehler im Ereignis"));
+        }
+    };
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(9 * Tick); // watch, 37 .. 97, then 100 throws before the end test
+    QCOMPARE(fixture->platform.Errors, QStringList{"Fehler im Ereignis"});
+    QVERIFY(form.panel->TimerExpand()->Running());
+    QVERIFY(!form.panel->AlignDisabled());
+    QVERIFY(!form.panel->PaintingSuspended());
+    fixture->platform.Advance(Tick); // the next tick sets 100 again and ends the slide
+    QCOMPARE(form.log.mid(form.log.size() - 3),
+             QStringList({"animate 100 open", "animate 100 open", "state 100 open"}));
+    QVERIFY(!form.panel->TimerExpand()->Running());
+}
+
+void tst_Slide::paintsPerTick() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(2 * Tick); // watch, first step: 37
+    testing::PaintCounter paints(&form);
+    int paintsDuringTick = -1;
+    form.onAnimate = [&] {
+        testing::flushEvents(); // nothing of the tick may reach the screen yet
+        paintsDuringTick = paints.paints(form.panel);
+    };
+    fixture->platform.Advance(Tick); // 47
+    QCOMPARE(paintsDuringTick, 0);
+    QCOMPARE(paints.paints(form.panel), 1);
+    QCOMPARE(paints.paints(form.panel->CaptionStrip()), 1);
+    QCOMPARE(paints.paints(form.page), 1);
+    QCOMPARE(paints.paints(&form), 0); // an expand step leaves the parent alone
+
+    hoverOpen(form);
+    testing::placeCursor(fixture->platform, form.panel, 600, 300);
+    fixture->platform.Advance(Tick); // the watch decides
+    paints.reset();
+    fixture->platform.Advance(Tick); // 90
+    QCOMPARE(paintsDuringTick, 0);
+    QCOMPARE(paints.paints(form.panel), 1);
+    QCOMPARE(paints.paints(&form), 1); // a collapse step repaints the parent once more
+}
+
+void tst_Slide::pinGlyphs() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    hoverOpen(form);
+    const QImage unpinned =
+        QImage(QStringLiteral(":/zarel/pins/pin-unpinned.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage pinned =
+        QImage(QStringLiteral(":/zarel/pins/pin-pinned.png")).convertToFormat(QImage::Format_ARGB32);
+    TSpeedButton* pin = form.panel->PinButton();
+    QCOMPARE(pin->Glyph(), unpinned);
+    QCOMPARE(pin->VisibleCell(), 0);
+    QTest::mousePress(pin, Qt::LeftButton);
+    QCOMPARE(pin->VisibleCell(), 2); // pressed
+    QTest::mouseRelease(pin, Qt::LeftButton);
+    QCOMPARE(pin->Glyph(), pinned);
+    QCOMPARE(pin->VisibleCell(), 0);
+    form.panel->SetFixed(false);
+    QCOMPARE(pin->Glyph(), unpinned);
+    // What the button shows at rest is cell 0 of the strip, the pin lying on its side.
+    const QImage shown = pin->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint at((pin->width() - 19) / 2, (pin->height() - 19) / 2);
+    QCOMPARE(shown.copy(at.x(), at.y(), 19, 19), unpinned.copy(0, 0, 19, 19));
+}
+
+void tst_Slide::noSlideAndNoGlyphWhileDesigning() {
+    TSlideForm form(100, "apLeft", true);
+    testing::showActive(&form);
+    QCOMPARE(form.panel->Width(), 100);
+    QVERIFY(!form.panel->TimerState()->Running());
+    QVERIFY(form.panel->PinButton()->Glyph().isNull());
+    form.panel->SetFixed(true);
+    QVERIFY(form.panel->Fixed());
+    QVERIFY(form.panel->PinButton()->Glyph().isNull());
+    testing::placeCursor(fixture->platform, form.panel, 600, 300);
+    fixture->platform.Advance(20 * Tick);
+    QCOMPARE(form.panel->Width(), 100);
+    QVERIFY(form.log.isEmpty());
+}
+
+QTEST_MAIN(tst_Slide)
+#include "tst_slide.moc"
