@@ -1,0 +1,177 @@
+// Ownership of components: what an owner destroys and in which order, how owner and parent differ,
+// free notifications, the designing state of an owned tree and finding owned components by name.
+#include "Component.h"
+#include "Control.h"
+#include "HostFixture.h"
+
+#include <QTest>
+
+using namespace host;
+
+namespace {
+
+// Destructions and notifications in the order they happen.
+QStringList journal;
+
+class TRecorded : public TComponent {
+public:
+    TRecorded(TComponent* owner, const QString& name)
+        : TComponent(owner) {
+        SetName(name);
+    }
+    ~TRecorded() override { journal.append(QStringLiteral("~") + Name()); }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation == TOperation::opRemove)
+            journal.append(Name() + QStringLiteral(" hears ") + component->Name());
+    }
+};
+
+class TRecordedControl : public TControl {
+public:
+    TRecordedControl(TComponent* owner, const QString& name)
+        : TControl(owner) {
+        SetName(name);
+    }
+    ~TRecordedControl() override { journal.append(QStringLiteral("~") + Name()); }
+};
+
+QString ownedNames(const TComponent* owner) {
+    QStringList names;
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+        names.append(owner->Components(i)->Name());
+    return names.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class tst_Component : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::HostFixture::initTestCase(); }
+    void init() {
+        fixture = std::make_unique<testing::HostFixture>();
+        journal.clear();
+    }
+    void cleanup() { fixture.reset(); }
+
+    void ownerDestroysWhatItStillOwnsLastFirst();
+    void ownerAndParentAreSeparate();
+    void freeNotificationWorksBothWays_data();
+    void freeNotificationWorksBothWays();
+    void designingMarksTheWholeOwnedTree();
+    void findComponentIgnoresCase();
+
+private:
+    std::unique_ptr<testing::HostFixture> fixture;
+};
+
+void tst_Component::ownerDestroysWhatItStillOwnsLastFirst() {
+    auto* owner = new TRecorded(nullptr, QStringLiteral("Owner"));
+    new TRecorded(owner, QStringLiteral("A"));
+    auto* b = new TRecorded(owner, QStringLiteral("B"));
+    auto* c = new TRecorded(owner, QStringLiteral("C"));
+    new TRecorded(c, QStringLiteral("C1"));
+    new TRecorded(owner, QStringLiteral("D"));
+
+    delete b; // leaves its owner's list at once
+    QCOMPARE(ownedNames(owner), QStringLiteral("A,C,D"));
+
+    journal.clear();
+    delete owner;
+    QCOMPARE(journal, QStringList({"~Owner", "~D", "~C", "~C1", "~A"}));
+}
+
+void tst_Component::ownerAndParentAreSeparate() {
+    // The form owns both controls; the child's parent is the other control.
+    auto* form = new TRecordedControl(nullptr, QStringLiteral("Form"));
+    auto* parent = new TRecordedControl(form, QStringLiteral("Parent"));
+    auto* child = new TRecordedControl(form, QStringLiteral("Child"));
+    parent->SetParent(form);
+    child->SetParent(parent);
+    QCOMPARE(child->Owner(), form);
+    QCOMPARE(child->Parent(), parent);
+
+    // A parent takes its children with it; the owner's list forgets them.
+    delete parent;
+    QCOMPARE(journal, QStringList({"~Parent", "~Child"}));
+    QCOMPARE(form->ComponentCount(), 0);
+
+    // A control owned by a sibling goes once, whichever of owner and parent goes first.
+    auto* holder = new TRecordedControl(form, QStringLiteral("Holder"));
+    auto* guest = new TRecordedControl(holder, QStringLiteral("Guest"));
+    holder->SetParent(form);
+    guest->SetParent(form);
+    journal.clear();
+    delete form;
+    QCOMPARE(journal.count(QStringLiteral("~Guest")), 1);
+    QCOMPARE(journal.count(QStringLiteral("~Holder")), 1);
+    QCOMPARE(journal.first(), QStringLiteral("~Form"));
+}
+
+void tst_Component::freeNotificationWorksBothWays_data() {
+    QTest::addColumn<bool>("watcherGoesFirst");
+    QTest::newRow("watched goes first") << false;
+    QTest::newRow("watcher goes first") << true;
+}
+
+void tst_Component::freeNotificationWorksBothWays() {
+    QFETCH(bool, watcherGoesFirst);
+    auto* watcher = new TRecorded(nullptr, QStringLiteral("Watcher"));
+    auto* watched = new TRecorded(nullptr, QStringLiteral("Watched"));
+    watcher->FreeNotification(watched);
+    watcher->FreeNotification(watched); // asking twice links once
+
+    if (watcherGoesFirst) {
+        delete watcher;
+        QCOMPARE(journal, QStringList({"~Watcher", "Watched hears Watcher"}));
+        journal.clear();
+        delete watched; // no stale link left behind
+        QCOMPARE(journal, QStringList({"~Watched"}));
+    } else {
+        delete watched;
+        QCOMPARE(journal, QStringList({"~Watched", "Watcher hears Watched"}));
+        journal.clear();
+        delete watcher;
+        QCOMPARE(journal, QStringList({"~Watcher"}));
+    }
+
+    // A removed link tells nobody.
+    auto* a = new TRecorded(nullptr, QStringLiteral("A"));
+    auto* b = new TRecorded(nullptr, QStringLiteral("B"));
+    a->FreeNotification(b);
+    a->RemoveFreeNotification(b);
+    journal.clear();
+    delete b;
+    delete a;
+    QCOMPARE(journal, QStringList({"~B", "~A"}));
+}
+
+void tst_Component::designingMarksTheWholeOwnedTree() {
+    TRecorded root(nullptr, QStringLiteral("Root"));
+    auto* child = new TRecorded(&root, QStringLiteral("Child"));
+    auto* grandchild = new TRecorded(child, QStringLiteral("Grandchild"));
+    root.SetDesigning(true);
+    QVERIFY(root.IsDesigning() && child->IsDesigning() && grandchild->IsDesigning());
+    // A component created later under a designed owner is designed too.
+    auto* late = new TRecorded(grandchild, QStringLiteral("Late"));
+    QVERIFY(late->IsDesigning());
+    root.SetDesigning(false);
+    QVERIFY(!late->IsDesigning());
+}
+
+void tst_Component::findComponentIgnoresCase() {
+    TRecorded owner(nullptr, QStringLiteral("Owner"));
+    auto* page = new TRecorded(&owner, QStringLiteral("PageOne"));
+    new TRecorded(page, QStringLiteral("Deep")); // only direct ownership counts
+    QCOMPARE(owner.FindComponent(QStringLiteral("pageone")), page);
+    QCOMPARE(owner.FindComponent(QStringLiteral("PAGEONE")), page);
+    QCOMPARE(owner.FindComponent(QStringLiteral("Deep")), nullptr);
+    QCOMPARE(owner.FindComponent(QString()), nullptr);
+}
+
+QTEST_MAIN(tst_Component)
+#include "tst_component.moc"
