@@ -1,0 +1,290 @@
+// The demonstration window read from its real stored description: its geometry at start, how the
+// central panel makes room for the pinned left panel and follows it after an unpin, centring of the
+// picture, renaming the first page and the right panel's keyboard switching.
+#include "HostFixture.h"
+#include "Unit2.h"
+#include "claZarelAnimationPanelCaption.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace host;
+using namespace zarel;
+
+Q_DECLARE_METATYPE(host::TBounds)
+
+namespace {
+
+constexpr int Tick = TZarelAnimationPanel::TickPeriod;
+
+QString describe(const TBounds& b) {
+    return QStringLiteral("(%1, %2, %3, %4)").arg(b.Left).arg(b.Top).arg(b.Width).arg(b.Height);
+}
+
+// The shown window with the virtual cursor far away from both side panels.
+struct DemoWindow {
+    explicit DemoWindow(VirtualPlatform& platform)
+        : platform(platform) {
+        form = std::make_unique<TForm2>(nullptr);
+        leaveAll();
+        testing::showActive(form.get());
+        form->AnimationPanel1->OnAnimate = [this](TObject* sender) {
+            form->AnimationPanel1Animate(sender);
+            panel2Lefts << form->Panel2->Left();
+        };
+    }
+    ~DemoWindow() { form->close(); }
+
+    void leaveAll() { testing::placeCursor(platform, form.get(), form->Width() / 2, 300); }
+    void hoverLeft() { testing::placeCursor(platform, form->AnimationPanel1, 5, 300); }
+    void hoverRight() { testing::placeCursor(platform, form->AnimationPanel2, 5, 300); }
+    // Runs the clock until the left panel stops sliding.
+    void settle() {
+        for (int i = 0; i < 100 && (form->AnimationPanel1->TimerExpand()->Enabled() ||
+                                    form->AnimationPanel1->TimerCollapse()->Enabled() ||
+                                    form->AnimationPanel2->TimerExpand()->Enabled() ||
+                                    form->AnimationPanel2->TimerCollapse()->Enabled());
+             ++i)
+            platform.Advance(Tick);
+    }
+    void openLeft() {
+        hoverLeft();
+        platform.Advance(Tick); // the watch
+        settle();
+        QCOMPARE(form->AnimationPanel1->Width(), 180);
+    }
+    void clickPin(TZarelAnimationPanel* panel) { QTest::mouseClick(panel->PinButton(), Qt::LeftButton); }
+    TBounds panel2() const { return form->Panel2->BoundsRect(); }
+    TBounds image() const { return form->Image->BoundsRect(); }
+    int clientWidth() const { return form->Width(); }
+
+    VirtualPlatform& platform;
+    std::unique_ptr<TForm2> form;
+    QList<int> panel2Lefts; // Panel2's left after each step of the left panel
+};
+
+} // namespace
+
+class tst_DemoWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::HostFixture::initTestCase(); }
+    void init() { fixture = std::make_unique<testing::HostFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void startUp();
+    void hoverOpensOverTheCentralPanel();
+    void pinPlacesTheCentralPanelBeside();
+    void resize_data();
+    void resize();
+    void unpinAndLeaveFollowsTheClosingSlide();
+    void returningDuringTheClosingSlide();
+    void pinWhileOpening();
+    void centring_data();
+    void centring();
+    void setzen_data();
+    void setzen();
+    void rightPanelNeverMovesTheCentralPanel();
+    void ctrlTabOnTheRightPanel();
+
+private:
+    std::unique_ptr<testing::HostFixture> fixture;
+};
+
+void tst_DemoWindow::startUp() {
+    DemoWindow w(fixture->platform);
+    TForm2& f = *w.form;
+    QCOMPARE(f.windowTitle(), QStringLiteral(" Testanwendung für das animierte Pagecontrol"));
+    QCOMPARE(QSize(f.Width(), f.Height()), QSize(880, 634));
+    QCOMPARE(f.AnimationPanel1->Width(), 27);
+    QCOMPARE(f.AnimationPanel2->Width(), 27);
+    QCOMPARE(f.AnimationPanel2->Left(), 880 - 27);
+    QCOMPARE(describe(w.panel2()), describe({25, 0, 830, 634}));
+    QCOMPARE(describe(w.image()), describe({85, 97, 660, 440}));
+    QCOMPARE(f.Edit1->Text(), QStringLiteral("Seite 1"));
+    QCOMPARE(f.RemoveFixed(), -1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.AnimationPanel2));
+    // Both side panels lie above the central panel.
+    const QList<TControl*> children = f.Controls();
+    QVERIFY(children.indexOf(f.AnimationPanel1) > children.indexOf(f.Panel2));
+    QVERIFY(children.indexOf(f.AnimationPanel2) > children.indexOf(f.Panel2));
+}
+
+void tst_DemoWindow::hoverOpensOverTheCentralPanel() {
+    DemoWindow w(fixture->platform);
+    w.openLeft();
+    QCOMPARE(describe(w.panel2()), describe({25, 0, 830, 634}));
+    QCOMPARE(describe(w.image()), describe({85, 97, 660, 440}));
+    QCOMPARE(w.form->RemoveFixed(), -1);
+}
+
+void tst_DemoWindow::pinPlacesTheCentralPanelBeside() {
+    DemoWindow w(fixture->platform);
+    w.openLeft();
+    w.clickPin(w.form->AnimationPanel1);
+    QVERIFY(w.form->AnimationPanel1->Fixed());
+    QCOMPARE(describe(w.panel2()), describe({180, 0, 675, 634}));
+    QCOMPARE(describe(w.image()), describe({7, 97, 660, 440}));
+    QCOMPARE(w.form->RemoveFixed(), -1);
+    QVERIFY(!w.form->Panel2->PaintingSuspended());
+    QVERIFY(!w.form->Panel2->AlignDisabled());
+}
+
+void tst_DemoWindow::resize_data() {
+    QTest::addColumn<bool>("pinned");
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<TBounds>("expected");
+    QTest::newRow("pinned, wider") << true << 1000 << 700 << TBounds{180, 0, 795, 700};
+    QTest::newRow("not pinned, wider") << false << 1000 << 700 << TBounds{25, 0, 950, 700};
+    // Too narrow for the central panel: its width goes negative and nothing fails.
+    QTest::newRow("pinned, narrower than the panel") << true << 150 << 300 << TBounds{180, 0, -55, 300};
+    QTest::newRow("not pinned, 40 wide") << false << 40 << 300 << TBounds{25, 0, -10, 300};
+}
+
+void tst_DemoWindow::resize() {
+    QFETCH(bool, pinned);
+    QFETCH(int, clientWidth);
+    QFETCH(int, clientHeight);
+    QFETCH(TBounds, expected);
+    DemoWindow w(fixture->platform);
+    if (pinned) {
+        w.openLeft();
+        w.clickPin(w.form->AnimationPanel1);
+    }
+    w.form->SetBounds(w.form->Left(), w.form->Top(), clientWidth, clientHeight);
+    testing::flushEvents();
+    QCOMPARE(describe(w.panel2()), describe(expected));
+    QVERIFY(fixture->platform.Errors.isEmpty());
+}
+
+void tst_DemoWindow::unpinAndLeaveFollowsTheClosingSlide() {
+    DemoWindow w(fixture->platform);
+    w.openLeft();
+    w.clickPin(w.form->AnimationPanel1);
+    w.clickPin(w.form->AnimationPanel1); // unpin: nothing moves yet
+    QCOMPARE(describe(w.panel2()), describe({180, 0, 675, 634}));
+    QCOMPARE(w.form->RemoveFixed(), 180);
+
+    w.panel2Lefts.clear();
+    w.leaveAll();
+    fixture->platform.Advance(Tick); // the watch
+    w.settle();
+    QList<int> expected;
+    for (int left = 170; left >= 30; left -= 10)
+        expected << left;
+    expected << 27;
+    QCOMPARE(w.panel2Lefts, expected); // 16 moves
+    QCOMPARE(describe(w.panel2()), describe({27, 0, 880 - 52, 634}));
+    QCOMPARE(w.form->RemoveFixed(), -1);
+    QCOMPARE(w.image().Left, (880 - 52 - 660) / 2);
+}
+
+void tst_DemoWindow::returningDuringTheClosingSlide() {
+    DemoWindow w(fixture->platform);
+    w.openLeft();
+    w.clickPin(w.form->AnimationPanel1);
+    w.clickPin(w.form->AnimationPanel1);
+    w.leaveAll();
+    fixture->platform.Advance(4 * Tick); // the watch, then 170, 160, 150
+    QCOMPARE(w.panel2().Left, 150);
+
+    w.hoverLeft(); // opens again over the central panel, which stays
+    fixture->platform.Advance(Tick);
+    w.settle();
+    QCOMPARE(w.form->AnimationPanel1->Width(), 180);
+    QCOMPARE(w.panel2().Left, 150);
+    QCOMPARE(w.form->RemoveFixed(), 150);
+
+    w.panel2Lefts.clear();
+    w.leaveAll();
+    fixture->platform.Advance(Tick);
+    w.settle();
+    // 170, 160 and 150 leave it in place; from 140 on it follows.
+    QCOMPARE(w.panel2Lefts.mid(0, 4), QList<int>({150, 150, 150, 140}));
+    QCOMPARE(w.panel2().Left, 27);
+    QCOMPARE(w.form->RemoveFixed(), -1);
+}
+
+void tst_DemoWindow::pinWhileOpening() {
+    DemoWindow w(fixture->platform);
+    w.hoverLeft();
+    fixture->platform.Advance(5 * Tick); // the watch, then 37, 47, 57, 67
+    QCOMPARE(w.form->AnimationPanel1->Width(), 67);
+    w.clickPin(w.form->AnimationPanel1);
+    QCOMPARE(describe(w.panel2()), describe({67, 0, 880 - 67 - 25, 634}));
+    w.leaveAll(); // pinned: the slide completes and the panel stays open
+    w.settle();
+    QCOMPARE(w.form->AnimationPanel1->Width(), 180);
+    QCOMPARE(w.panel2().Left, 67); // overlapped by the open panel until the next resize
+}
+
+void tst_DemoWindow::centring_data() {
+    QTest::addColumn<int>("panel2Width");
+    QTest::addColumn<int>("expectedLeft");
+    QTest::newRow("difference -128") << 660 - 128 << -64;
+    QTest::newRow("difference -129 truncates toward zero") << 660 - 129 << -64;
+    QTest::newRow("difference -1") << 659 << 0;
+    QTest::newRow("difference 15") << 675 << 7;
+}
+
+void tst_DemoWindow::centring() {
+    QFETCH(int, panel2Width);
+    QFETCH(int, expectedLeft);
+    DemoWindow w(fixture->platform);
+    w.form->Panel2->SetBounds(25, 0, panel2Width, 634);
+    QCOMPARE(describe(w.image()), describe({expectedLeft, 97, 660, 440}));
+}
+
+void tst_DemoWindow::setzen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("new text") << QStringLiteral("Neue Seite");
+}
+
+void tst_DemoWindow::setzen() {
+    QFETCH(QString, text);
+    DemoWindow w(fixture->platform);
+    TZarelAnimationPanelCaption* strip = w.form->AnimationPanel1->CaptionStrip();
+    const QImage before = strip->ShowBitmap().image().copy();
+    const int renders = strip->RenderCount();
+    w.form->Edit1->SetText(text);
+    w.form->Button1->Click();
+    QCOMPARE(w.form->Page1->Caption(), text);
+    QCOMPARE(strip->RenderCount(), renders + 1); // the first tab shows it at once
+    QVERIFY(strip->ShowBitmap().image() != before);
+    QCOMPARE(w.form->Edit1->Text(), text); // the field is filled from the caption only at creation
+}
+
+void tst_DemoWindow::rightPanelNeverMovesTheCentralPanel() {
+    DemoWindow w(fixture->platform);
+    TZarelAnimationPanel* right = w.form->AnimationPanel2;
+    w.hoverRight();
+    fixture->platform.Advance(Tick);
+    w.settle();
+    QCOMPARE(right->Width(), 176);
+    QCOMPARE(right->Left(), 880 - 176);
+    w.clickPin(right);
+    w.clickPin(right);
+    w.leaveAll();
+    fixture->platform.Advance(Tick);
+    w.settle();
+    QCOMPARE(right->Width(), 27);
+    QCOMPARE(describe(w.panel2()), describe({25, 0, 830, 634}));
+    QCOMPARE(w.form->RemoveFixed(), -1);
+}
+
+void tst_DemoWindow::ctrlTabOnTheRightPanel() {
+    DemoWindow w(fixture->platform);
+    fixture->platform.Ctrl = true;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w.form->AnimationPanel2->ActivePage(), w.form->Page5);
+    fixture->platform.Shift = true;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.form->AnimationPanel2->ActivePage(), w.form->Page2);
+    QCOMPARE(w.form->AnimationPanel1->ActivePage(), w.form->Page1);
+}
+
+QTEST_MAIN(tst_DemoWindow)
+#include "tst_demowindow.moc"
