@@ -69,6 +69,8 @@ public:
         return prop(name, [setter, name](T& t, const FormValue& v, LoadContext& ctx) {
             const QString target = toIdentifier(v);
             T* self = &t;
+            // Named as the reader names every other property in its errors: "Object.Property".
+            const QString where = t.Name().isEmpty() ? name : t.Name() + QLatin1Char('.') + name;
             ctx.Defer(
                 [self, setter, target, &ctx] {
                     TComponent* c = ctx.Component(target);
@@ -77,7 +79,7 @@ public:
                         throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert %1").arg(target));
                     setter(*self, typed);
                 },
-                v.line, name);
+                v.line, where);
         });
     }
     // A designer-only value, accepted and ignored.

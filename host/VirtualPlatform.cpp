@@ -58,8 +58,9 @@ void VirtualPlatform::Advance(qint64 ms) {
             break;
         FNow = next->due;
         VirtualTimerDriver* driver = next->driver;
+        // The timer keeps its sequence: among timers due together, the one started first fires first,
+        // however often either has fired before.
         next->due += driver->FInterval;
-        next->sequence = ++FSequence;
         // The handler may stop, restart or destroy any timer, this one included.
         std::function<void()> tick = driver->FOnTick;
         tick();

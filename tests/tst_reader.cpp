@@ -1,0 +1,447 @@
+// Reading a stored form description into a form: components by class name, properties by name in
+// stored order through their setters, references once everything is read, Loaded a parent before
+// its children, then OnCreate; and what a broken description raises.
+#include "ClassBuilder.h"
+#include "Form.h"
+#include "HostErrors.h"
+#include "HostFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace host;
+
+namespace {
+
+// What the reader does, in the order it does it.
+QStringList journal;
+
+// "; loading: A B" for the components of `root` (the root included) other than `self` that are
+// still loading.
+QString stillLoading(const TComponent* root, const TComponent* self) {
+    QStringList names;
+    if (root != self && root->IsLoading())
+        names << root->Name();
+    for (int i = 0; i < root->ComponentCount(); ++i)
+        if (root->Components(i) != self && root->Components(i)->IsLoading())
+            names << root->Components(i)->Name();
+    return names.isEmpty() ? QString() : QStringLiteral("; loading: ") + names.join(QLatin1Char(' '));
+}
+
+enum class TProbeMode { mdOne, mdTwo };
+
+// A control whose setters note each write; registered as TProbe with the properties Number, Text,
+// Flag, Mode, Buddy (a reference) and OnPing, besides those of every control.
+class TProbe : public TControl {
+public:
+    explicit TProbe(TComponent* owner)
+        : TControl(owner) {}
+
+    void SetWidth(int value) override {
+        Note(QStringLiteral("Width=%1").arg(value));
+        TControl::SetWidth(value);
+    }
+    void SetNumber(int value) {
+        FNumber = value;
+        Note(QStringLiteral("Number=%1").arg(value));
+    }
+    void SetText(const QString& value) {
+        FText = value;
+        Note(QStringLiteral("Text=") + value);
+    }
+    void SetFlag(bool value) {
+        FFlag = value;
+        Note(value ? QStringLiteral("Flag=true") : QStringLiteral("Flag=false"));
+    }
+    void SetMode(TProbeMode value) {
+        FMode = value;
+        Note(value == TProbeMode::mdOne ? QStringLiteral("Mode=mdOne") : QStringLiteral("Mode=mdTwo"));
+    }
+    void SetBuddy(TComponent* value) {
+        FBuddy = value;
+        Note(QStringLiteral("Buddy=") + value->Name());
+    }
+    void Loaded() override {
+        journal << QStringLiteral("Loaded ") + Name() + stillLoading(Owner(), this);
+        TControl::Loaded();
+    }
+
+    int FNumber = 0;
+    QString FText;
+    bool FFlag = false;
+    TProbeMode FMode = TProbeMode::mdOne;
+    TComponent* FBuddy = nullptr;
+    TNotifyEvent OnPing;
+
+private:
+    void Note(const QString& what) {
+        journal << Name() + QLatin1Char('.') + what +
+                       (IsLoading() ? QString() : QStringLiteral(" (not loading)"));
+    }
+};
+
+// A non-visual component: owned by the form, parented to nothing.
+class TProbeComponent : public TComponent {
+public:
+    explicit TProbeComponent(TComponent* owner)
+        : TComponent(owner) {}
+    void Loaded() override {
+        journal << QStringLiteral("Loaded ") + Name() + stillLoading(Owner(), this);
+        TComponent::Loaded();
+    }
+};
+
+// A form read from the stored description TPROBEFORM, with a published field First and the
+// handlers FormCreate and ProbePing.
+class TProbeForm : public TForm {
+public:
+    explicit TProbeForm(TComponent* owner)
+        : TForm(owner) {
+        BindField(QStringLiteral("First"), First);
+        BindHandler(QStringLiteral("FormCreate"), [this](TObject*) {
+            journal << QStringLiteral("OnCreate") + stillLoading(this, nullptr);
+        });
+        BindHandler(QStringLiteral("ProbePing"), [](TObject* sender) {
+            journal << QStringLiteral("ping ") + dynamic_cast<TComponent*>(sender)->Name();
+        });
+        ReadDescription(QStringLiteral("TProbeForm"));
+    }
+    void Loaded() override {
+        journal << QStringLiteral("Loaded ") + Name() + stillLoading(this, this);
+        TForm::Loaded();
+    }
+
+    TProbe* First = nullptr;
+};
+
+void registerProbes() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    ClassBuilder<TProbe>(QStringLiteral("TProbe"), QStringLiteral("TControl"))
+        .creatable()
+        .intProp(QStringLiteral("Number"), [](TProbe& p, int v) { p.SetNumber(v); })
+        .stringProp(QStringLiteral("Text"), [](TProbe& p, const QString& v) { p.SetText(v); })
+        .boolProp(QStringLiteral("Flag"), [](TProbe& p, bool v) { p.SetFlag(v); })
+        .enumProp<TProbeMode>(QStringLiteral("Mode"), [](TProbe& p, TProbeMode v) { p.SetMode(v); },
+                              {{"mdOne", TProbeMode::mdOne}, {"mdTwo", TProbeMode::mdTwo}})
+        .refProp<TComponent>(QStringLiteral("Buddy"), [](TProbe& p, TComponent* v) { p.SetBuddy(v); })
+        .eventProp(QStringLiteral("OnPing"), &TProbe::OnPing);
+    ClassBuilder<TProbeComponent>(QStringLiteral("TProbeComponent"), QString()).creatable();
+    ClassBuilder<TProbeForm>(QStringLiteral("TProbeForm"), QStringLiteral("TForm"));
+}
+
+QString lines(const QStringList& text) {
+    return text.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// The description of a form with one probe First and the given lines inside it.
+QString firstWith(const QStringList& properties) {
+    QStringList text{"object Probe: TProbeForm", "  object First: TProbe"};
+    for (const QString& line : properties)
+        text << QStringLiteral("    ") + line;
+    text << "  end"
+         << "end";
+    return lines(text);
+}
+
+const char* const alignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
+
+// What a caller sees of `what` on the probe.
+QString observe(TProbe* probe, const QString& what) {
+    if (what == QLatin1String("Number"))
+        return QString::number(probe->FNumber);
+    if (what == QLatin1String("Text"))
+        return probe->FText;
+    if (what == QLatin1String("Flag"))
+        return probe->FFlag ? QStringLiteral("true") : QStringLiteral("false");
+    if (what == QLatin1String("Mode"))
+        return probe->FMode == TProbeMode::mdOne ? QStringLiteral("mdOne") : QStringLiteral("mdTwo");
+    if (what == QLatin1String("Bounds"))
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(probe->Left())
+            .arg(probe->Top())
+            .arg(probe->Width())
+            .arg(probe->Height());
+    if (what == QLatin1String("Margins"))
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(probe->Margins().Left())
+            .arg(probe->Margins().Top())
+            .arg(probe->Margins().Right())
+            .arg(probe->Margins().Bottom());
+    if (what == QLatin1String("Font"))
+        return QStringLiteral("%1 %2px")
+            .arg(probe->font().families().value(0))
+            .arg(probe->font().pixelSize());
+    if (what == QLatin1String("Align"))
+        return QString::fromLatin1(alignNames[int(probe->Align())]);
+    if (what == QLatin1String("OnPing")) {
+        if (!probe->OnPing)
+            return QStringLiteral("unassigned");
+        probe->OnPing(probe);
+        return journal.last();
+    }
+    return QStringLiteral("?") + what;
+}
+
+} // namespace
+
+class tst_Reader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        testing::HostFixture::initTestCase();
+        registerProbes();
+    }
+    void init() {
+        fixture = std::make_unique<testing::HostFixture>();
+        owner = std::make_unique<TComponent>(nullptr);
+        resources = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir(resources->path()).mkpath(QStringLiteral("forms")));
+        setResourceRoot(resources->path());
+        journal.clear();
+    }
+    void cleanup() {
+        setResourceRoot(QStringLiteral(":/zarel"));
+        owner.reset();
+        resources.reset();
+        fixture.reset();
+    }
+
+    void readsPropertiesThenReferencesThenLoadedThenOnCreate();
+    void propertyNames_data();
+    void propertyNames();
+    void brokenDescriptions_data();
+    void brokenDescriptions();
+
+private:
+    void store(const QString& text) {
+        QFile file(resources->filePath(QStringLiteral("forms/TPROBEFORM.dfm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    std::unique_ptr<testing::HostFixture> fixture;
+    std::unique_ptr<TComponent> owner;
+    std::unique_ptr<QTemporaryDir> resources;
+};
+
+void tst_Reader::readsPropertiesThenReferencesThenLoadedThenOnCreate() {
+    store(lines({"object Probe: TProbeForm",
+                 "  ClientWidth = 300",
+                 "  OnCreate = FormCreate",
+                 "  object First: TProbe",
+                 "    Text = 'a'",
+                 "    Buddy = Second", // a reference to a component not read yet
+                 "    Number = 1",
+                 "    Text = 'b'",
+                 "    object Inner: TProbe",
+                 "      Buddy = First",
+                 "      Number = 2",
+                 "    end",
+                 "  end",
+                 "  object Gadget: tprobecomponent", // class names match in any case
+                 "  end",
+                 "  object Second: TProbe",
+                 "    Number = 4",
+                 "    Buddy = Gadget",
+                 "  end",
+                 "end"}));
+    auto* form = new TProbeForm(owner.get());
+
+    QCOMPARE(journal, QStringList({
+                          // The properties, in stored order, each component from its creation on loading.
+                          "First.Text=a",
+                          "First.Number=1",
+                          "First.Text=b",
+                          "Inner.Number=2",
+                          "Second.Number=4",
+                          // The references, in read order, once everything is read.
+                          "First.Buddy=Second",
+                          "Inner.Buddy=First",
+                          "Second.Buddy=Gadget",
+                          // Loaded in read order; each one ends only its own component's loading.
+                          "Loaded Probe; loading: First Inner Gadget Second",
+                          "Loaded First; loading: Inner Gadget Second",
+                          "Loaded Inner; loading: Gadget Second",
+                          "Loaded Gadget; loading: Second",
+                          "Loaded Second",
+                          "OnCreate",
+                      }));
+
+    // The form owns everything it read, in read order; parents follow the nesting.
+    QCOMPARE(form->Name(), QStringLiteral("Probe"));
+    QCOMPARE(form->ClientWidth(), 300);
+    QCOMPARE(form->ComponentCount(), 4);
+    auto* first = dynamic_cast<TProbe*>(form->Components(0));
+    auto* inner = dynamic_cast<TProbe*>(form->Components(1));
+    auto* gadget = dynamic_cast<TProbeComponent*>(form->Components(2));
+    auto* second = dynamic_cast<TProbe*>(form->Components(3));
+    QVERIFY(first && inner && gadget && second);
+    QCOMPARE(form->First, first);
+    QCOMPARE(first->Parent(), form);
+    QCOMPARE(inner->Parent(), first);
+    QCOMPARE(second->Parent(), form);
+    QCOMPARE(first->FBuddy, second);
+    QCOMPARE(second->FBuddy, gadget);
+    // The form is not shown by reading it.
+    QVERIFY(!form->isVisible());
+
+    // A component made by code was never loading.
+    TProbe made(nullptr);
+    made.SetName(QStringLiteral("Made"));
+    QVERIFY(!made.IsLoading());
+    made.SetNumber(1);
+    QCOMPARE(journal.last(), QStringLiteral("Made.Number=1 (not loading)"));
+}
+
+void tst_Reader::propertyNames_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("seen");
+    QTest::addColumn<QStringList>("setterCalls");
+
+    QTest::newRow("as registered") << QStringList{"Number = 5"} << "Number"
+                                   << "5" << QStringList{"First.Number=5"};
+    QTest::newRow("lower case") << QStringList{"number = 5"} << "Number"
+                                << "5" << QStringList{"First.Number=5"};
+    QTest::newRow("upper case") << QStringList{"NUMBER = 5"} << "Number"
+                                << "5" << QStringList{"First.Number=5"};
+    QTest::newRow("written twice, the later wins") << QStringList{"Number = 1", "number = 2"} << "Number"
+                                                   << "2" << QStringList{"First.Number=1", "First.Number=2"};
+    QTest::newRow("string") << QStringList{"Text = 'Gr'#246#223'e'"} << "Text" << QStringLiteral("Größe")
+                            << QStringList{QStringLiteral("First.Text=Größe")};
+    QTest::newRow("boolean in any case") << QStringList{"flag = TRUE"} << "Flag"
+                                         << "true" << QStringList{"First.Flag=true"};
+    QTest::newRow("enumeration in any case") << QStringList{"Mode = MDTWO"} << "Mode"
+                                             << "mdTwo" << QStringList{"First.Mode=mdTwo"};
+    QTest::newRow("handler of the form in any case") << QStringList{"onping = PROBEPING"} << "OnPing"
+                                                     << "ping First" << QStringList{};
+
+    // A control's own properties reach the same (virtual) setters that code calls.
+    QTest::newRow("bounds") << QStringList{"Left = 5", "Top = 6", "WIDTH = 70", "Height = 8"} << "Bounds"
+                            << "5,6 70x8" << QStringList{"First.Width=70"};
+    QTest::newRow("designer-only values are accepted")
+        << QStringList{"Left = 5", "ExplicitLeft = 99", "HelpContext = 1"} << "Bounds"
+        << "5,0 0x0" << QStringList{};
+    QTest::newRow("align") << QStringList{"align = ALRIGHT"} << "Align"
+                           << "alRight" << QStringList{};
+    // Dotted names reach the parts of a property.
+    QTest::newRow("margins") << QStringList{"Margins.Left = 0", "Margins.Top = 29", "margins.bottom = 2"}
+                             << "Margins"
+                             << "0 29 3 2" << QStringList{};
+    QTest::newRow("font") << QStringList{"Font.Name = 'Tahoma'", "FONT.HEIGHT = -11"} << "Font"
+                          << "Tahoma 11px" << QStringList{};
+}
+
+void tst_Reader::propertyNames() {
+    QFETCH(QStringList, stored);
+    QFETCH(QString, what);
+    QFETCH(QString, seen);
+    QFETCH(QStringList, setterCalls);
+    store(firstWith(stored));
+    auto* form = new TProbeForm(owner.get());
+    QVERIFY(form->First);
+    QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^First\\."))), setterCalls);
+    QCOMPARE(observe(form->First, what), seen);
+}
+
+void tst_Reader::brokenDescriptions_data() {
+    QTest::addColumn<QString>("text"); // a null text: there is no description at all
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("message");
+    const QString readError = QStringLiteral("EReadError");
+
+    QTest::newRow("unknown class") << lines({"object Probe: TProbeForm", "  object First: TProbe", "  end",
+                                             "  object Stranger: TNope", "  end", "end"})
+                                   << readError << "TPROBEFORM, Zeile 4: Klasse TNope nicht gefunden";
+    QTest::newRow("class the reader does not create")
+        << lines({"object Probe: TProbeForm", "  object First: TProbe", "    object Base: TControl",
+                  "    end", "  end", "end"})
+        << readError << "TPROBEFORM, Zeile 3: Klasse TControl nicht gefunden";
+    QTest::newRow("root of another class") << lines({"object Probe: TPanel", "end"}) << readError
+                                           << "TPROBEFORM, Zeile 1: Klasse TPanel nicht gefunden";
+    QTest::newRow("unknown property") << firstWith({"Number = 1", "Nope = 1"}) << readError
+                                      << "TPROBEFORM, Zeile 4: Eigenschaft First.Nope existiert nicht";
+    QTest::newRow("unknown property of the form")
+        << lines({"object Probe: TProbeForm", "  ClientWidth = 300", "  Nope = 1", "end"}) << readError
+        << "TPROBEFORM, Zeile 3: Eigenschaft Probe.Nope existiert nicht";
+    QTest::newRow("unknown part of a property") << firstWith({"Margins.Middle = 1"}) << readError
+                                                << "TPROBEFORM, Zeile 3: Eigenschaft First.Margins.Middle "
+                                                   "existiert nicht";
+    QTest::newRow("string for a number")
+        << firstWith({"Number = 'eins'"}) << readError
+        << "TPROBEFORM, Zeile 3: Fehler beim Lesen von First.Number: Ungültiger Eigenschaftswert 'eins'";
+    QTest::newRow("number for a boolean")
+        << firstWith({"Flag = 1"}) << readError
+        << "TPROBEFORM, Zeile 3: Fehler beim Lesen von First.Flag: Ungültiger Eigenschaftswert 1";
+    QTest::newRow("unknown enumeration value")
+        << firstWith({"Align = alMiddle"}) << readError
+        << "TPROBEFORM, Zeile 3: Fehler beim Lesen von First.Align: Ungültiger Eigenschaftswert alMiddle";
+    QTest::newRow("number out of range") << firstWith({"Width = 3000000000"}) << readError
+                                         << QStringLiteral("TPROBEFORM, Zeile 3: Fehler beim Lesen von "
+                                                           "First.Width: Zahl außerhalb des gültigen "
+                                                           "Bereichs: 3000000000");
+    QTest::newRow("unknown handler")
+        << firstWith({"OnPing = Nothing"}) << readError
+        << "TPROBEFORM, Zeile 3: Fehler beim Lesen von First.OnPing: Methode Nothing existiert nicht";
+    QTest::newRow("unterminated object")
+        << lines({"object Probe: TProbeForm", "  object First: TProbe", "    Number = 1",
+                  "  object Second: TProbe", "  end", "end"})
+        << readError << "TPROBEFORM, Zeile 2: Objekt First nicht mit 'end' abgeschlossen";
+    QTest::newRow("unknown reference")
+        << firstWith({"Number = 1", "Buddy = Nobody"}) << readError
+        << "TPROBEFORM, Zeile 4: Fehler beim Lesen von First.Buddy: Komponente Nobody nicht gefunden";
+    QTest::newRow("reference to a component of the wrong class")
+        << lines({"object Probe: TProbeForm", "  ActiveControl = Gadget", "  object First: TProbe", "  end",
+                  "  object Gadget: TProbeComponent", "  end", "end"})
+        << readError
+        << "TPROBEFORM, Zeile 2: Fehler beim Lesen von Probe.ActiveControl: Ungültiger Eigenschaftswert "
+           "Gadget";
+    QTest::newRow("name used twice")
+        << lines({"object Probe: TProbeForm", "  object First: TProbe", "  end", "  object first: TProbe",
+                  "  end", "end"})
+        << readError << "TPROBEFORM, Zeile 4: Eine Komponente mit der Bezeichnung first existiert bereits";
+    QTest::newRow("published field without its component")
+        << lines({"object Probe: TProbeForm", "  object Second: TProbe", "  end", "end"}) << readError
+        << "TPROBEFORM: Komponente first nicht gefunden";
+    QTest::newRow("no description") << QString() << "EResNotFound"
+                                    << "Ressource TProbeForm nicht gefunden";
+}
+
+void tst_Reader::brokenDescriptions() {
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    QFETCH(QString, message);
+    if (!text.isNull())
+        store(text);
+    const int windows = int(QApplication::topLevelWidgets().size());
+
+    QString raised;
+    try {
+        new TProbeForm(owner.get());
+        QFAIL("the description was read");
+    } catch (const EResNotFound& e) {
+        raised = QStringLiteral("EResNotFound: ") + e.message();
+    } catch (const EReadError& e) {
+        raised = QStringLiteral("EReadError: ") + e.message();
+    }
+    QCOMPARE(raised, error + QStringLiteral(": ") + message);
+
+    // The half-read form and all it had read are gone; nothing was shown, nothing was reported,
+    // and the form's creation handler never ran.
+    QCOMPARE(owner->ComponentCount(), 0);
+    QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!w->isVisible());
+    QVERIFY(fixture->platform.Errors.isEmpty());
+    QVERIFY(!journal.contains(QStringLiteral("OnCreate")));
+}
+
+QTEST_MAIN(tst_Reader)
+#include "tst_reader.moc"
