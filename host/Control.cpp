@@ -223,6 +223,10 @@ void TControl::AlignControls() {
 void TControl::SetTabStop(bool value) {
     FTabStop = value;
     setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
+    // Qt hands the policy on to a focus proxy. The wrapped standard controls (edit, memo, button) take
+    // the focus on a click whatever their tab stop says, as their native counterparts do.
+    if (QWidget* proxy = focusProxy())
+        proxy->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool TControl::CanFocus() const {

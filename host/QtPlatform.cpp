@@ -32,12 +32,14 @@ QPoint QtPlatform::CursorPos() {
     return QCursor::pos();
 }
 
+// The key state that came with the input being handled, not the keyboard's state of this moment: a
+// key released since then must not change what the key being handled means.
 bool QtPlatform::CtrlDown() {
-    return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+    return QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
 }
 
 bool QtPlatform::ShiftDown() {
-    return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+    return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
 }
 
 bool QtPlatform::ApplicationActive() {

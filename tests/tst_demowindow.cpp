@@ -85,6 +85,7 @@ private slots:
     void centring();
     void setzen_data();
     void setzen();
+    void clickFocusesTheCaptionEditor();
     void rightPanelNeverMovesTheCentralPanel();
     void ctrlTabOnTheRightPanel();
 
@@ -255,6 +256,20 @@ void tst_DemoWindow::setzen() {
     QCOMPARE(strip->RenderCount(), renders + 1); // the first tab shows it at once
     QVERIFY(strip->ShowBitmap().image() != before);
     QCOMPARE(w.form->Edit1->Text(), text); // the field is filled from the caption only at creation
+}
+
+void tst_DemoWindow::clickFocusesTheCaptionEditor() {
+    // A click into the text field, then typing and "Setzen" with the mouse, as a person renames a page.
+    DemoWindow w(fixture->platform);
+    w.openLeft();
+    QWidget* editor = w.form->Edit1->focusProxy();
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w.form->Edit1->Focused());
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    QTest::mouseClick(w.form->Button1->focusProxy(), Qt::LeftButton);
+    QCOMPARE(w.form->Page1->Caption(), QStringLiteral("Seite 1x"));
+    QVERIFY(w.form->Button1->Focused());
 }
 
 void tst_DemoWindow::rightPanelNeverMovesTheCentralPanel() {
