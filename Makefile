@@ -6,6 +6,7 @@
 #   make bench          benchmarks             (not yet available)
 #   make test-asan      tests under ASan/UBSan (not yet available)
 #   make fuzz           fuzzing                (not yet available)
+#   make readme-media   the README's screenshot and slide animation (docs/)
 #   make format         clang-format -i on the C++ sources
 #   make format-check   fail if any C++ source is not clang-formatted
 #   make clean          remove the build directories
@@ -54,11 +55,11 @@ test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error \
 		--parallel $(CTEST_PARALLEL) --timeout $(CTEST_TIMEOUT) $(CTEST_ARGS)
 
-# When the benchmarks exist, make it depend on deps and replace the body with e.g.:
-#	$(call cmake_build,build-bench,-DCMAKE_BUILD_TYPE=Release -DZAREL_BUILD_BENCH=ON -DZAREL_BUILD_TESTS=OFF)
-#	<run the benchmark executables from build-bench/bin>
-bench:
-	$(call not_yet,bench)
+# A Release build of the benchmarks in build-bench/, then all of them (bench/run-bench): offscreen
+# and on a private Xvfb display; prints each report and a table of the results against their targets.
+bench: deps
+	$(call cmake_build,build-bench,-DCMAKE_BUILD_TYPE=Release -DZAREL_BUILD_BENCH=ON -DZAREL_BUILD_TESTS=OFF)
+	bench/run-bench build-bench
 
 # When ready, make it depend on deps and replace the body with e.g.:
 #	$(call cmake_build,build-asan,-DCMAKE_BUILD_TYPE=Debug -DZAREL_SANITIZE=ON)
@@ -69,6 +70,11 @@ test-asan:
 # When ready, e.g.: $(call cmake_build,build-fuzz,...) and run the fuzzers from build-fuzz/bin
 fuzz:
 	$(call not_yet,fuzz)
+
+# The screenshot and the slide animation of the README (docs/), taken from the real demo under Xvfb.
+.PHONY: readme-media
+readme-media: build
+	ZAREL_DEMO="$(abspath $(BUILD_DIR))/bin/zarel-panel-demo" scripts/make-readme-media
 
 # All *.h and *.cpp files under FORMAT_DIRS (those directories that exist).
 format_sources = find $(wildcard $(FORMAT_DIRS)) -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z
