@@ -3,9 +3,9 @@
 #   make / make build   install missing packages, configure build/, build
 #   make run            build, then start the demo (headless: saves build/screenshot.png)
 #   make test           build, then run all tests with CTest
-#   make bench          benchmarks             (not yet available)
-#   make test-asan      tests under ASan/UBSan (not yet available)
-#   make fuzz           fuzzing                (not yet available)
+#   make bench          benchmarks (build-bench/, Release), a table of results against targets
+#   make test-asan      all tests under ASan/UBSan/LeakSanitizer (build-asan/)
+#   make fuzz           fuzzing with libFuzzer and long random use (build-fuzz/; installs clang)
 #   make readme-media   the README's screenshot and slide animation (docs/)
 #   make format         clang-format -i on the C++ sources
 #   make format-check   fail if any C++ source is not clang-formatted
@@ -61,15 +61,48 @@ bench: deps
 	$(call cmake_build,build-bench,-DCMAKE_BUILD_TYPE=Release -DZAREL_BUILD_BENCH=ON -DZAREL_BUILD_TESTS=OFF)
 	bench/run-bench build-bench
 
-# When ready, make it depend on deps and replace the body with e.g.:
-#	$(call cmake_build,build-asan,-DCMAKE_BUILD_TYPE=Debug -DZAREL_SANITIZE=ON)
-#	ctest --test-dir build-asan --output-on-failure --no-tests=error --parallel $(CTEST_PARALLEL)
-test-asan:
-	$(call not_yet,test-asan)
+# Sanitizer settings for make test-asan and make fuzz: every error ends the process with a report,
+# leaks included; the suppressions name third-party libraries only.
+SANITIZER_ENV = \
+	ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(abspath tests/sanitizers/lsan.supp):print_suppressions=0
 
-# When ready, e.g.: $(call cmake_build,build-fuzz,...) and run the fuzzers from build-fuzz/bin
-fuzz:
-	$(call not_yet,fuzz)
+# The whole CTest suite (the end-to-end tests included) built with ASan and UBSan (Debug, build-asan/).
+test-asan: deps
+	$(call cmake_build,build-asan,-DCMAKE_BUILD_TYPE=Debug -DZAREL_SANITIZE=ON)
+	$(SANITIZER_ENV) ctest --test-dir build-asan --output-on-failure --no-tests=error \
+		--parallel $(CTEST_PARALLEL) --timeout $(CTEST_TIMEOUT) $(CTEST_ARGS)
+
+# libFuzzer (clang, with ASan and UBSan) in build-fuzz/: each fuzzer runs FUZZ_SECONDS from the seeds
+# in resources/ and its own corpus in build-fuzz/corpus/, which grows from run to run; its output goes
+# to build-fuzz/<fuzzer>.log, a finding to build-fuzz/artifacts/ and fails the run. Then the random
+# use of the demonstration window under the same sanitizers, with more seeds than make test runs.
+FUZZ_SECONDS ?= 180
+FUZZ_RANDOM_SEEDS ?= 101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120
+FUZZ_RANDOM_STEPS ?= 20000
+# <fuzzer>:<seed folder under resources/>:<dictionary in fuzz/>
+FUZZERS := formparser:forms:form formreader:forms:form style:styles:style
+fuzz: deps
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DZAREL_BUILD_FUZZ=ON
+	cmake --build build-fuzz --target fuzz_formparser fuzz_formreader fuzz_style tst_randomuse
+	mkdir -p build-fuzz/artifacts build-fuzz/runtime && chmod 700 build-fuzz/runtime
+	for spec in $(FUZZERS); do \
+		IFS=: read -r name seeds dict <<<"$$spec"; \
+		mkdir -p build-fuzz/corpus/$$name; \
+		echo "fuzz_$$name: $(FUZZ_SECONDS) s, log in build-fuzz/fuzz_$$name.log"; \
+		$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath build-fuzz/runtime) \
+		build-fuzz/bin/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+			-malloc_limit_mb=256 -dict=fuzz/$$dict.dict -artifact_prefix=build-fuzz/artifacts/$$name- \
+			-print_final_stats=1 build-fuzz/corpus/$$name resources/$$seeds >build-fuzz/fuzz_$$name.log 2>&1 \
+			|| { tail -n 60 build-fuzz/fuzz_$$name.log; exit 1; }; \
+		grep -E '^(Done|stat::)' build-fuzz/fuzz_$$name.log; \
+	done
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath build-fuzz/runtime) \
+		ZAREL_RANDOM_SEEDS=$(FUZZ_RANDOM_SEEDS) ZAREL_RANDOM_STEPS=$(FUZZ_RANDOM_STEPS) \
+		build-fuzz/bin/tst_randomuse
 
 # The screenshot and the slide animation of the README (docs/), taken from the real demo under Xvfb.
 .PHONY: readme-media
