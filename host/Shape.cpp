@@ -6,33 +6,43 @@ namespace host {
 
 void TPen::SetColor(TColor value) {
     FColor = value;
-    FShape->update();
+    FShape->Changed();
 }
 
 void TPen::SetStyle(TPenStyle value) {
     FStyle = value;
-    FShape->update();
+    FShape->Changed();
 }
 
 void TPen::SetWidth(int value) {
     FWidth = std::max(0, value);
-    FShape->update();
+    FShape->Changed();
 }
 
 void TBrush::SetColor(TColor value) {
     FColor = value;
-    FShape->update();
+    FShape->Changed();
 }
 
 void TBrush::SetStyle(TBrushStyle value) {
     FStyle = value;
-    FShape->update();
+    FShape->Changed();
 }
 
 TShape::TShape(TComponent* owner)
     : TControl(owner) {
     SetWindowless();
     ApplyBounds({0, 0, 65, 65});
+    Changed();
+}
+
+void TShape::Changed() {
+    // A solid outline around a solid fill covers every pixel of the shape's rectangle: Qt then
+    // leaves that rectangle out when it paints what lies below, instead of filling it twice.
+    const bool coversAll =
+        FBrush.Style() == TBrushStyle::bsSolid && FPen.Style() == TPenStyle::psSolid && FPen.Width() > 0;
+    setAttribute(Qt::WA_OpaquePaintEvent, coversAll);
+    update();
 }
 
 void TShape::paintEvent(QPaintEvent*) {

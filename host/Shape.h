@@ -53,6 +53,8 @@ public:
     explicit TShape(TComponent* owner);
     TPen& Pen() { return FPen; }
     TBrush& Brush() { return FBrush; }
+    // Repaints the shape after a change of its pen or brush.
+    void Changed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
