@@ -405,7 +405,9 @@ void tst_Slide::paintsPerTick() {
     QCOMPARE(paintsDuringTick, 0);
     QCOMPARE(paints.paints(form.panel), 1);
     QCOMPARE(paints.paints(form.panel->CaptionStrip()), 1);
-    QCOMPARE(paints.paints(form.page), 1);
+    // The page's face is its shape, which covers it whole: the shape paints, the page beneath doesn't.
+    QCOMPARE(paints.paints(form.page->Shape()), 1);
+    QCOMPARE(paints.paints(form.page), 0);
     QCOMPARE(paints.paints(&form), 0); // an expand step leaves the parent alone
 
     hoverOpen(form);
