@@ -1,11 +1,15 @@
 #include "Bitmap32.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTransform>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace host {
@@ -19,16 +23,80 @@ constexpr int kStippleMasterAlpha = 253;
 // counter effect is kept, so loop indexes stay exact in double arithmetic.
 constexpr double kMaxStipplePoints = 1e15;
 
+// Shaped strings kept per bitmap: a caption strip draws one per page.
+constexpr std::size_t kShapedTextCacheSize = 8;
+
+// Counts changes of the application's font database; shaped text from before a change may use
+// fonts that a fresh lookup would no longer pick. Watches the first application object only.
+std::atomic<quint64> g_fontDatabaseGeneration{0};
+
+quint64 fontDatabaseGeneration() {
+    static const bool watching = [] {
+        if (!qGuiApp)
+            return false;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { g_fontDatabaseGeneration.fetch_add(1, std::memory_order_relaxed); });
+        return true;
+    }();
+    Q_UNUSED(watching);
+    return g_fontDatabaseGeneration.load(std::memory_order_relaxed);
+}
+
+// Text direction in tenths of a degree -> the painter's transform that puts the first pixel of the
+// text's cell exactly on (x, y): rotating about a pixel corner would shift it by one pixel for
+// 90 degrees.
+QTransform textTransform(int x, int y, int orientation) {
+    const qreal angle = -orientation / 10.0;
+    QTransform rotation;
+    rotation.rotate(angle);
+    const QPointF firstPixelCentre = rotation.map(QPointF(0.5, 0.5));
+    QTransform transform;
+    transform.translate(x + 0.5 - firstPixelCentre.x(), y + 0.5 - firstPixelCentre.y());
+    transform.rotate(angle);
+    return transform;
+}
+
 } // namespace
+
+// One string as the painter would shape it: its glyph runs with positions relative to the start of
+// the baseline, and the ascent that puts the baseline below the top of the cell. Valid as long as
+// everything the shaping depended on is unchanged.
+struct TBitmap32::ShapedText {
+    QString text;
+    QFont font;               // Font() when shaped
+    uint fontResolveMask = 0; // which of its properties were set (the others come from the application font)
+    QFont applicationFont;
+    int dpi = 0;
+    quint64 fontGeneration = 0;
+    quint64 lastUse = 0;
+
+    bool drawable = false; // false: the text needs drawText (more than one line, soft hyphens)
+    int ascent = 0;
+    QList<QGlyphRun> runs;
+};
+
+struct TBitmap32::TextState {
+    QPainter painter;
+    bool penSet = false;
+    TColor32 penColor = 0;
+    std::vector<ShapedText> shaped; // at most kShapedTextCacheSize, least recently used replaced first
+    quint64 uses = 0;
+};
 
 TBitmap32::TBitmap32()
     : FontColor(color32(clWindowText)) {}
+
+TBitmap32::~TBitmap32() {
+    // The painter works on m_view: it has to close before the view goes.
+    endTextPainter();
+}
 
 void TBitmap32::SetSize(int w, int h) {
     w = std::max(w, 0);
     h = std::max(h, 0);
     if (w == m_width && h == m_height)
         return;
+    endTextPainter();
     m_width = w;
     m_height = h;
     m_pixels.resize(std::size_t(w) * std::size_t(h));
@@ -235,26 +303,141 @@ int TBitmap32::TextHeight(const QString& t) const {
     return QFontMetrics(m_font).height();
 }
 
-void TBitmap32::Textout(int x, int y, const QString& t) {
-    if (Empty() || t.isEmpty())
-        return;
+const QImage& TBitmap32::image() const {
+    // While a painter is open on the view, copies of it would be deep snapshots; closed, they share the
+    // pixel memory, and the next Textout paints through a fresh view instead of detaching.
+    endTextPainter();
+    return m_view;
+}
+
+QPainter& TBitmap32::textPainter() {
+    QPainter& painter = m_text->painter;
+    if (!painter.isActive() || !m_view.isDetached())
+        restartTextPainter();
+    return painter;
+}
+
+void TBitmap32::restartTextPainter() {
+    QPainter& painter = m_text->painter;
+    if (painter.isActive())
+        painter.end();
     // A copy of image() held elsewhere would make QPainter detach and paint into a
     // private buffer; re-wrapping our memory keeps the text in the real pixels.
     if (!m_view.isDetached())
         rebuildViews();
+    painter.begin(&m_view);
+    m_text->penSet = false;
+}
 
-    const qreal angle = -FontOrientation / 10.0;
-    QTransform rotation;
-    rotation.rotate(angle);
-    // Place the rotated text so that the first pixel of its cell is exactly (x, y):
-    // rotating about a pixel corner would shift it by one pixel for 90 degrees.
-    const QPointF firstPixelCentre = rotation.map(QPointF(0.5, 0.5));
+void TBitmap32::endTextPainter() const {
+    if (m_text && m_text->painter.isActive())
+        m_text->painter.end();
+}
 
+const TBitmap32::ShapedText* TBitmap32::shapedText(const QString& t) {
+    // QGlyphRun carries decorations but draws them its own way: such fonts take drawText.
+    if (m_font.underline() || m_font.overline() || m_font.strikeOut())
+        return nullptr;
+    if (!m_text)
+        m_text = std::make_unique<TextState>();
+    const QFont applicationFont;
+    const int dpi = m_view.logicalDpiY();
+    const quint64 generation = fontDatabaseGeneration();
+    TextState& state = *m_text;
+    ++state.uses;
+    for (ShapedText& entry : state.shaped) {
+        if (entry.text == t && entry.font == m_font && entry.fontResolveMask == m_font.resolveMask() &&
+            entry.applicationFont == applicationFont && entry.dpi == dpi &&
+            entry.fontGeneration == generation) {
+            entry.lastUse = state.uses;
+            return entry.drawable ? &entry : nullptr;
+        }
+    }
+
+    ShapedText* entry = nullptr;
+    if (state.shaped.size() < kShapedTextCacheSize) {
+        entry = &state.shaped.emplace_back();
+    } else {
+        entry = &*std::min_element(
+            state.shaped.begin(), state.shaped.end(),
+            [](const ShapedText& a, const ShapedText& b) { return a.lastUse < b.lastUse; });
+        *entry = ShapedText();
+    }
+    entry->text = t;
+    entry->font = m_font;
+    entry->fontResolveMask = m_font.resolveMask();
+    entry->applicationFont = applicationFont;
+    entry->dpi = dpi;
+    entry->fontGeneration = generation;
+    entry->lastUse = state.uses;
+
+    // Shape as drawText would: with the font the painter makes of Font() on this device (a freshly
+    // opened painter, so it resolves against the application font of now) and its text direction.
+    restartTextPainter();
+    QPainter& painter = state.painter;
+    painter.setFont(m_font);
+    const QFont font = painter.font();
+    entry->ascent = painter.fontMetrics().ascent();
+
+    QTextLayout layout(t, font, &m_view);
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e6);
+    const bool oneLine = line.isValid() && line.textLength() == t.size() && !layout.createLine().isValid();
+    layout.endLayout();
+    // Line layout hides soft hyphens inside a line but can still shift the glyphs that follow by the
+    // hyphen's width; drawText keeps them in place.
+    if (!oneLine || t.contains(QChar::SoftHyphen))
+        return nullptr;
+
+    // Glyph positions come relative to the layout's top-left corner; drawText starts the baseline at
+    // the point it is given.
+    const QPointF baselineStart(line.x(), line.y() + line.ascent());
+    entry->runs = line.glyphRuns();
+    for (QGlyphRun& run : entry->runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p -= baselineStart;
+        run.setPositions(positions);
+    }
+    entry->drawable = true;
+    return entry;
+}
+
+void TBitmap32::Textout(int x, int y, const QString& t) {
+    if (Empty() || t.isEmpty())
+        return;
+    const ShapedText* shaped = shapedText(t);
+    if (!shaped) {
+        endTextPainter();
+        drawTextUncached(x, y, t);
+        return;
+    }
+    QPainter& painter = textPainter();
+    // Pens allocate: set one only when the colour changes.
+    if (!m_text->penSet || m_text->penColor != FontColor) {
+        painter.setPen(QColor::fromRgba(FontColor));
+        m_text->penSet = true;
+        m_text->penColor = FontColor;
+    }
+    painter.setTransform(textTransform(x, y, FontOrientation));
+    for (const QGlyphRun& run : shaped->runs)
+        painter.drawGlyphRun(QPointF(0, shaped->ascent), run);
+}
+
+void TBitmap32::drawTextUncached(int x, int y, const QString& t) {
+    if (!m_view.isDetached())
+        rebuildViews();
     QPainter painter(&m_view);
     painter.setFont(m_font);
     painter.setPen(QColor::fromRgba(FontColor));
-    painter.translate(x + 0.5 - firstPixelCentre.x(), y + 0.5 - firstPixelCentre.y());
-    painter.rotate(angle);
+    painter.setTransform(textTransform(x, y, FontOrientation));
     painter.drawText(QPointF(0, painter.fontMetrics().ascent()), t);
     painter.end();
     Q_ASSERT(m_view.constBits() == reinterpret_cast<const uchar*>(m_pixels.data()));

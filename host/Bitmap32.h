@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QPaintDevice;
@@ -17,9 +18,12 @@ namespace host {
 // A 32-bit off-screen bitmap of TColor32 pixels, row-major (pixel (x, y) at y * Width() + x).
 // The pixels live in one buffer that is also exposed as QImage views, so QPainter text
 // rendering and raw pixel writes share the very same memory and nothing is copied to draw.
+// Text keeps one painter open on that memory and remembers the last few strings it shaped, so
+// drawing the same captions again costs no heap allocation.
 class TBitmap32 {
 public:
     TBitmap32();
+    ~TBitmap32();
     TBitmap32(const TBitmap32&) = delete;
     TBitmap32& operator=(const TBitmap32&) = delete;
 
@@ -72,7 +76,7 @@ public:
     // Height of the font's character cell for t, measured across the writing direction.
     int TextHeight(const QString& t) const;
     // Draws t without a background; (x, y) is the top-left pixel of the first character cell in the text's
-    // own frame.
+    // own frame. Tabs advance to the next multiple of 80 pixels; line breaks do not break the line.
     void Textout(int x, int y, const QString& t);
 
     // Copies the bitmap 1:1 to (0, 0) of the painter's coordinate system, opaque (alpha is ignored).
@@ -80,13 +84,25 @@ public:
     // Same as DrawTo(QPainter&) onto a fresh painter on device.
     void DrawTo(QPaintDevice* device) const;
 
-    // An ARGB32 view of the pixel memory; valid until the next SetSize that changes the size.
-    const QImage& image() const { return m_view; }
+    // An ARGB32 view of the pixel memory; valid until the next SetSize that changes the size. A copy of it
+    // shares the pixel memory and sees later drawing.
+    const QImage& image() const;
     // The pixel memory, row-major; null when empty.
     const TColor32* bits() const { return Empty() ? nullptr : m_pixels.data(); }
 
 private:
+    struct TextState;
+    struct ShapedText;
+
     void rebuildViews();
+    // The painter that Textout draws with, open on m_view (m_text must exist).
+    QPainter& textPainter();
+    void restartTextPainter();
+    void endTextPainter() const;
+    // The glyphs of t in Font(), from the cache or shaped now; null when the text needs drawText.
+    const ShapedText* shapedText(const QString& t);
+    // Draws t with a painter of its own, shaping it again (the persistent painter must be closed).
+    void drawTextUncached(int x, int y, const QString& t);
     void blendStipplePixel(int x, int y, TColor32 entry);
 
     int m_width = 0;
@@ -108,6 +124,10 @@ private:
     double m_stippleY = 0.0;
 
     QFont m_font;
+
+    // Created by the first Textout; its painter stays open until the pixel memory moves or image() is
+    // handed out.
+    std::unique_ptr<TextState> m_text;
 };
 
 } // namespace host

@@ -7,9 +7,11 @@
 #include <QPalette>
 #include <QRect>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 using namespace host;
@@ -104,6 +106,10 @@ private slots:
     void rotatedTextIsTurnedHorizontalText();
     void textUsesFontColor();
     void textReachesPixelsWhileImageIsShared();
+    void textMatchesPainterText_data();
+    void textMatchesPainterText();
+    void textFollowsChangesBetweenCalls_data();
+    void textFollowsChangesBetweenCalls();
 
     void drawToCopiesOpaque_data();
     void drawToCopiesOpaque();
@@ -720,6 +726,212 @@ void tst_Bitmap32::textReachesPixelsWhileImageIsShared() {
     bmp.Textout(2, 2, QStringLiteral("Seite 1"));
     QVERIFY(!changedPixels(bmp, kBackground).isEmpty());
     QCOMPARE(bmp.image().constBits(), reinterpret_cast<const uchar*>(bmp.bits()));
+}
+
+namespace {
+
+QFont adjustedFont(const std::function<void(QFont&)>& adjust) {
+    QFont font;
+    adjust(font);
+    return font;
+}
+
+// What QPainter draws for t on its own, with (x, y) the top-left pixel of the first character cell,
+// reading left to right (0) or bottom to top (900).
+QImage painterText(const TBitmap32& like, TColor32 background, int orientation, QPoint origin,
+                   const QString& t) {
+    QImage image(like.Width(), like.Height(), QImage::Format_ARGB32);
+    image.fill(QColor::fromRgba(background));
+    QPainter painter(&image);
+    painter.setFont(like.Font());
+    painter.setPen(QColor::fromRgba(like.FontColor));
+    if (orientation == 900) {
+        painter.translate(origin.x(), origin.y() + 1);
+        painter.rotate(-90);
+    } else {
+        painter.translate(origin.x(), origin.y());
+    }
+    painter.drawText(QPointF(0, painter.fontMetrics().ascent()), t);
+    return image;
+}
+
+// Empty when every pixel is as expected; otherwise how many differ and the first of them.
+QString pixelDifferences(const TBitmap32& actual, const std::function<TColor32(int, int)>& expected) {
+    int differences = 0;
+    QString first;
+    for (int y = 0; y < actual.Height(); ++y) {
+        for (int x = 0; x < actual.Width(); ++x) {
+            if (actual.Pixel(x, y) == expected(x, y))
+                continue;
+            if (differences++ == 0)
+                first = QStringLiteral("(%1, %2) is %3, expected %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(hex(actual.Pixel(x, y)), hex(expected(x, y)));
+        }
+    }
+    return differences ? QStringLiteral("%1 pixels differ; %2").arg(differences).arg(first) : QString();
+}
+
+} // namespace
+
+void tst_Bitmap32::textMatchesPainterText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<quint32>("color");
+    QTest::addColumn<quint32>("background");
+
+    const QFont plain;
+    const QPoint up(10, 110);
+    const QPoint across(4, 10);
+    QTest::newRow("caption, bottom to top")
+        << QStringLiteral("Seite 1") << plain << 900 << up << 0xFF000000u << kBackground;
+    QTest::newRow("caption, left to right")
+        << QStringLiteral("Seite 1") << plain << 0 << across << 0xFF000000u << kBackground;
+    QTest::newRow("tabs") << QStringLiteral("a\tb\t\tc") << plain << 0 << across << 0xFF000000u
+                          << kBackground;
+    QTest::newRow("line breaks stay on the line")
+        << QStringLiteral("eins\nzwei\r\ndrei") << plain << 0 << across << 0xFF000000u << kBackground;
+    QTest::newRow("line separator") << QStringLiteral("eins\u2028zwei") << plain << 900 << up << 0xFF000000u
+                                    << kBackground;
+    QTest::newRow("right to left") << QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd")
+                                   << plain << 0 << across << 0xFF000000u << kBackground;
+    QTest::newRow("mixed directions, bottom to top") << QStringLiteral("abc \u05e9\u05dc\u05d5\u05dd 123")
+                                                     << plain << 900 << up << 0xFF000000u << kBackground;
+    QTest::newRow("combining marks and other scripts")
+        << QStringLiteral("e\u0301a\u0308 \u03a9\u03bc\u03ad\u03b3\u03b1 \u2713") << plain << 0 << across
+        << 0xFF000000u << kBackground;
+    // In a monospaced font a soft hyphen has a width of its own, and the zero-width space comes from
+    // another font.
+    QTest::newRow("soft hyphen, zero-width space")
+        << QStringLiteral("soft\u00adhyphen zero\u200bwidth")
+        << adjustedFont([](QFont& f) { f.setFamily(QStringLiteral("Monospace")); }) << 0 << across
+        << 0xFF000000u << kBackground;
+    QTest::newRow("underlined") << QStringLiteral("Seite 1")
+                                << adjustedFont([](QFont& f) { f.setUnderline(true); }) << 900 << up
+                                << 0xFF000000u << kBackground;
+    QTest::newRow("struck out and overlined") << QStringLiteral("Seite 1") << adjustedFont([](QFont& f) {
+        f.setStrikeOut(true);
+        f.setOverline(true);
+    }) << 0 << across << 0xFF000000u << kBackground;
+    QTest::newRow("large bold italic") << QStringLiteral("Wave") << adjustedFont([](QFont& f) {
+        f.setPixelSize(40);
+        f.setBold(true);
+        f.setItalic(true);
+    }) << 0 << across << 0xFF000000u << kBackground;
+    QTest::newRow("glyphs too large for the glyph cache")
+        << QStringLiteral("Ag") << adjustedFont([](QFont& f) { f.setPixelSize(90); }) << 0 << across
+        << 0xFF000000u << kBackground;
+    QTest::newRow("letter and word spacing") << QStringLiteral("Seite 1 und 2") << adjustedFont([](QFont& f) {
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        f.setWordSpacing(4);
+    }) << 900 << up << 0xFF000000u << kBackground;
+    QTest::newRow("small capitals") << QStringLiteral("Seite 1")
+                                    << adjustedFont([](QFont& f) { f.setCapitalization(QFont::SmallCaps); })
+                                    << 0 << across << 0xFF000000u << kBackground;
+    QTest::newRow("translucent ink on transparent pixels")
+        << QStringLiteral("Seite 1") << plain << 900 << up << 0x80204080u << 0x00000000u;
+}
+
+// Text drawn from shaped glyphs kept between calls must look exactly like QPainter's own text, the
+// first time and when drawn again.
+void tst_Bitmap32::textMatchesPainterText() {
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QFETCH(int, orientation);
+    QFETCH(QPoint, origin);
+    QFETCH(quint32, color);
+    QFETCH(quint32, background);
+
+    TBitmap32 bmp;
+    bmp.SetSize(200, 120);
+    bmp.Font() = font;
+    bmp.FontColor = color;
+    bmp.FontOrientation = orientation;
+    const QImage expected = painterText(bmp, background, orientation, origin, text);
+    QImage blank(expected.size(), expected.format());
+    blank.fill(QColor::fromRgba(background));
+    QVERIFY(expected != blank);
+    for (const QString& pass : {QStringLiteral("first"), QStringLiteral("again")}) {
+        paintAll(bmp, background);
+        bmp.Textout(origin.x(), origin.y(), text);
+        const QString differences =
+            pixelDifferences(bmp, [&](int x, int y) { return TColor32(expected.pixel(x, y)); });
+        QVERIFY2(differences.isEmpty(), qPrintable(pass + QStringLiteral(": ") + differences));
+    }
+}
+
+void tst_Bitmap32::textFollowsChangesBetweenCalls_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing") << QStringLiteral("nothing");
+    QTest::newRow("size") << QStringLiteral("size");
+    QTest::newRow("font") << QStringLiteral("font");
+    QTest::newRow("underline on") << QStringLiteral("underline");
+    QTest::newRow("colour") << QStringLiteral("colour");
+    QTest::newRow("orientation") << QStringLiteral("orientation");
+    QTest::newRow("many other strings") << QStringLiteral("eviction");
+    QTest::newRow("application font") << QStringLiteral("application font");
+    QTest::newRow("image held elsewhere") << QStringLiteral("image held");
+}
+
+// A bitmap that has drawn text before draws it exactly like a fresh bitmap in the same state, whatever
+// changed in between.
+void tst_Bitmap32::textFollowsChangesBetweenCalls() {
+    QFETCH(QString, change);
+
+    const QString text = QStringLiteral("Seite 1");
+    const QPoint origin(20, 120);
+    TBitmap32 bmp;
+    bmp.SetSize(160, 160);
+    bmp.FontOrientation = 900;
+    bmp.FontColor = 0xFF000000u;
+    if (change == QLatin1String("font"))
+        bmp.Font().setPixelSize(11); // so that the change below sets no property that was unset
+    paintAll(bmp, kBackground);
+    bmp.Textout(origin.x(), origin.y(), text);
+    bmp.Textout(origin.x() + 20, origin.y(), QStringLiteral("Seite 2"));
+
+    const QFont applicationFont = QGuiApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(applicationFont); });
+    QImage held;
+    if (change == QLatin1String("size")) {
+        bmp.SetSize(170, 300); // new pixel memory
+    } else if (change == QLatin1String("font")) {
+        bmp.Font().setPixelSize(16);
+    } else if (change == QLatin1String("underline")) {
+        bmp.Font().setUnderline(true);
+    } else if (change == QLatin1String("colour")) {
+        bmp.FontColor = 0xFF0000FFu;
+    } else if (change == QLatin1String("orientation")) {
+        bmp.FontOrientation = 0;
+    } else if (change == QLatin1String("eviction")) {
+        for (int i = 0; i < 40; ++i)
+            bmp.Textout(origin.x(), origin.y(), QStringLiteral("Seite %1").arg(i + 10));
+    } else if (change == QLatin1String("application font")) {
+        QGuiApplication::setFont(QFont(QStringLiteral("Serif"), 12));
+    } else if (change == QLatin1String("image held")) {
+        held = bmp.image();
+    }
+    paintAll(bmp, kBackground);
+    bmp.Textout(origin.x(), origin.y(), text);
+
+    TBitmap32 fresh;
+    fresh.SetSize(bmp.Width(), bmp.Height());
+    fresh.Font() = bmp.Font();
+    fresh.FontColor = bmp.FontColor;
+    fresh.FontOrientation = bmp.FontOrientation;
+    paintAll(fresh, kBackground);
+    fresh.Textout(origin.x(), origin.y(), text);
+
+    QVERIFY(!changedPixels(fresh, kBackground).isEmpty());
+    const QString differences = pixelDifferences(bmp, [&](int x, int y) { return fresh.Pixel(x, y); });
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    if (!held.isNull()) {
+        // The copy still shares the pixel memory and so shows the text drawn after it was taken.
+        QCOMPARE(held.constBits(), reinterpret_cast<const uchar*>(bmp.bits()));
+    }
 }
 
 // ---- output ----------------------------------------------------------------
