@@ -173,6 +173,9 @@ void TZarelAnimationPanel::InsertPage(TZarelAnimationPanelTabsheet* tab) {
         tab->Margins().SetBounds(0, 29, 3, 2);
     else if (FTyp == TZarelAnimationPanelTyp::apRight)
         tab->Margins().SetBounds(3, 29, 0, 2);
+    // Parenting put the new page over its siblings: the active page stays the one in front.
+    if (FActivePage && FActivePage != tab)
+        FActivePage->BringToFront();
     FCaption->UpdateTabs();
 }
 

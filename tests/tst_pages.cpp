@@ -122,6 +122,7 @@ private slots:
     void activePageNoneHidesThePage();
     void captionRedrawsTheStripAndTabVisibleDoesNot();
     void linkingTwiceOrToNothingChangesNothing();
+    void linkedPageStaysBehindTheActivePage();
     void focusFollowsThePage_data();
     void focusFollowsThePage();
     void refusingControlAbandonsTheChange();
@@ -508,6 +509,18 @@ void tst_Pages::designingMarksTheFormModified() {
         QCOMPARE(designer.modified, designing ? 1 : 0);
         w.form->SetDesigner(nullptr);
     }
+}
+
+void tst_Pages::linkedPageStaysBehindTheActivePage() {
+    PanelWindow w(2);
+    w.panel->SetActivePage(w.pages[0]);
+    auto* late = new TZarelAnimationPanelTabsheet(w.form.get());
+    late->SetName(QStringLiteral("Late"));
+    late->SetAnimationPanel(w.panel);
+    QCOMPARE(w.panel->ActivePage(), w.pages[0]);
+    QCOMPARE(w.panel->Controls().last(), static_cast<TControl*>(w.pages[0]));
+    w.panel->SetActivePage(late);
+    QCOMPARE(w.panel->Controls().last(), static_cast<TControl*>(late));
 }
 
 QTEST_MAIN(tst_Pages)
