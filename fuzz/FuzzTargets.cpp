@@ -1,0 +1,124 @@
+#include "FuzzTargets.h"
+
+#include "Application.h"
+#include "ClassBuilder.h"
+#include "Form.h"
+#include "FormLoader.h"
+#include "FormParser.h"
+#include "HostClasses.h"
+#include "HostErrors.h"
+#include "ImageList.h"
+#include "StyleManager.h"
+#include "VirtualPlatform.h"
+#include "ZarelRegistration.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <memory>
+
+namespace fuzzing {
+
+namespace {
+
+// The handlers that the demonstration window's description binds; here they do nothing, so that
+// only the reader is under test.
+const char* const kHandlerNames[] = {"FormCreate",
+                                     "FormResize",
+                                     "Panel2Resize",
+                                     "Button1Click",
+                                     "AnimationPanel1Animate",
+                                     "AnimationPanel1FixedChange",
+                                     "AnimationPanel1StateChange"};
+
+bool namesDataModule(const QString& className) {
+    return className.compare(QLatin1String("TZarelAnimationPanelImages"), Qt::CaseInsensitive) == 0 ||
+           className.compare(QLatin1String("TDataModule"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void initialise() {
+    QApplication::setFont(host::defaultFont());
+    host::registerHostClasses();
+    zarel::registerZarelComponents();
+    // The stored roots' classes, widened so that a plain form or data module can be filled: the real
+    // classes read their own embedded description in their constructors and so could not take the
+    // fuzzed one. Every real instance still passes the instance test.
+    host::ClassBuilder<host::TForm>(QStringLiteral("TForm2"), QStringLiteral("TForm"));
+    host::ClassBuilder<host::TDataModule>(QStringLiteral("TZarelAnimationPanelImages"),
+                                          QStringLiteral("TDataModule"));
+}
+
+QString parseForm(const std::uint8_t* data, std::size_t size) {
+    try {
+        host::parseFormDescription(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)),
+                                   QStringLiteral("FUZZ"));
+    } catch (const host::Exception& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+QString readForm(const std::uint8_t* data, std::size_t size) {
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    QString className;
+    try {
+        className = host::parseFormDescription(text, QStringLiteral("FUZZ")).className;
+    } catch (const host::Exception& e) {
+        return e.message();
+    }
+
+    // Message boxes (an unsupported panel side) and timers go to a virtual platform: nothing may
+    // wait for a user or for real time.
+    host::VirtualPlatform platform;
+    host::bindPlatform(&platform);
+    struct Unbind {
+        ~Unbind() { host::bindPlatform(nullptr); }
+    } unbind;
+
+    host::RootBinding binding;
+    for (const char* name : kHandlerNames)
+        binding.handlers.insert(QString::fromLatin1(name).toLower(), [](host::TObject*) {});
+    std::unique_ptr<host::TComponent> root;
+    if (namesDataModule(className))
+        root = std::make_unique<host::TDataModule>(nullptr);
+    else
+        root = std::make_unique<host::TForm>(nullptr);
+    QString error;
+    try {
+        host::readComponentFromText(root.get(), text, QStringLiteral("FUZZ"), binding);
+    } catch (const host::Exception& e) {
+        error = e.message();
+    }
+    root.reset();
+    QCoreApplication::sendPostedEvents();
+    return error;
+}
+
+QString readStyle(const std::uint8_t* data, std::size_t size) {
+    try {
+        host::parseStyle(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    } catch (const host::Exception& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+QStringList formSeeds(const QString& resourcesDir) {
+    const QDir forms(resourcesDir + QStringLiteral("/forms"));
+    QStringList seeds;
+    for (const QString& name : forms.entryList({QStringLiteral("*.dfm")}, QDir::Files, QDir::Name))
+        seeds << forms.filePath(name);
+    return seeds;
+}
+
+QStringList styleSeeds(const QString& resourcesDir) {
+    const QDir styles(resourcesDir + QStringLiteral("/styles"));
+    QStringList seeds;
+    for (const QString& name : styles.entryList({QStringLiteral("*.zstyle")}, QDir::Files, QDir::Name))
+        seeds << styles.filePath(name);
+    return seeds;
+}
+
+} // namespace fuzzing
