@@ -264,12 +264,18 @@ private:
     }
 
     // The panel, its strip, its header and its active page painted once, and nothing inside it
-    // twice (pages hidden behind the active one are not painted at all).
+    // twice (pages hidden behind the active one are not painted at all). The face of a shape panel
+    // (header, page) is its shape where that covers it whole: then the shape paints in its place.
     bool panelPaintedOnce() const {
-        for (const QWidget* w : std::initializer_list<const QWidget*>{FPanel, FPanel->CaptionStrip(),
-                                                                      FPanel->Header(), FPanel->ActivePage()})
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 FPanel, FPanel->CaptionStrip(), FPanel->Header(), FPanel->ActivePage()}) {
+            if (const auto* shapePanel = dynamic_cast<const zarel::TZarelShapePanel*>(w))
+                if (shapePanel->Shape()->testAttribute(Qt::WA_OpaquePaintEvent) &&
+                    shapePanel->Shape()->geometry().contains(w->rect()))
+                    w = shapePanel->Shape();
             if (FPaints.paints(w) != (w->rect().isEmpty() ? 0 : 1))
                 return false;
+        }
         for (const QWidget* w : FPanel->findChildren<QWidget*>())
             if (FPaints.paints(w) > 1)
                 return false;
