@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "QtPlatform.h"
 
 #include <QApplication>
 
@@ -23,6 +24,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     QApplication::setFont(defaultFont());
+    // Where the program runs on Qt, it follows the pointer from the start.
+    if (auto* qt = dynamic_cast<QtPlatform*>(&platform()))
+        qt->FollowPointer();
 }
 
 int TApplication::Run() {

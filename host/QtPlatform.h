@@ -2,6 +2,8 @@
 
 #include "Platform.h"
 
+#include <QPointer>
+
 namespace host {
 
 // The program's binding of the platform seam: precise Qt timers, the real cursor and keyboard,
@@ -14,6 +16,12 @@ public:
     bool ShiftDown() override;
     bool ApplicationActive() override;
     void MessageBox(const QString& text, TMessageKind kind) override;
+
+    // Starts following the pointer through the application's events (once the application exists).
+    void FollowPointer();
+
+private:
+    QPointer<QObject> FPointer;
 };
 
 } // namespace host
