@@ -66,19 +66,28 @@ void TImage32::InvalidateCache() {
 
 void TImage32::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (FScaled.isNull() && !FBitmap.isNull()) {
-        const double scale = FScaleMode == TScaleMode::smScale ? FScale : 1.0;
-        const int w = int(std::lround(FBitmap.width() * scale));
-        const int h = int(std::lround(FBitmap.height() * scale));
-        if (w > 0 && h > 0)
-            FScaled = FBitmap.scaled(w, h, Qt::IgnoreAspectRatio, FResampler->mode);
-    }
-    QPoint origin(0, 0);
-    if (FBitmapAlign == TBitmapAlign::baCenter)
-        origin = QPoint((width() - FScaled.width()) / 2, (height() - FScaled.height()) / 2);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    if (!FScaled.isNull())
+    if (FBitmap.isNull())
+        return;
+    const double scale = FScaleMode == TScaleMode::smScale ? FScale : 1.0;
+    const double w = std::round(FBitmap.width() * scale);
+    const double h = std::round(FBitmap.height() * scale);
+    if (!(w >= 1 && h >= 1)) // nothing to draw; also a scale that is not a number
+        return;
+    QPointF origin(0, 0);
+    if (FBitmapAlign == TBitmapAlign::baCenter)
+        origin = QPointF(std::trunc((width() - w) / 2), std::trunc((height() - h) / 2));
+    if (w * h <= MaxCachedPixels) {
+        if (FScaled.isNull())
+            FScaled = FBitmap.scaled(int(w), int(h), Qt::IgnoreAspectRatio, FResampler->mode);
         painter.drawImage(origin, FScaled);
+        return;
+    }
+    // Too large to keep scaled: only the part that shows is sampled, through the painter.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, FResampler->mode == Qt::SmoothTransformation);
+    painter.translate(origin);
+    painter.scale(w / FBitmap.width(), h / FBitmap.height());
+    painter.drawImage(QPointF(0, 0), FBitmap);
 }
 
 } // namespace host

@@ -49,6 +49,8 @@ private:
     TScaleMode FScaleMode = TScaleMode::smNormal;
     TBitmapAlign FBitmapAlign = TBitmapAlign::baCenter;
     // The picture as drawn: scaling 3.8 megapixels at every paint would cost more than a slide tick.
+    // Kept only up to this size; a larger scale samples at every paint what shows.
+    static constexpr double MaxCachedPixels = 16.0 * 1024 * 1024;
     QImage FScaled;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 
 using namespace host;
 using namespace zarel;
@@ -83,6 +84,8 @@ private slots:
     void pinWhileOpening();
     void centring_data();
     void centring();
+    void pictureAtAnyScale_data();
+    void pictureAtAnyScale();
     void setzen_data();
     void setzen();
     void clickFocusesTheCaptionEditor();
@@ -236,6 +239,31 @@ void tst_DemoWindow::centring() {
     DemoWindow w(fixture->platform);
     w.form->Panel2->SetBounds(25, 0, panel2Width, 634);
     QCOMPARE(describe(w.image()), describe({expectedLeft, 97, 660, 440}));
+}
+
+void tst_DemoWindow::pictureAtAnyScale_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("drawn"); // 1 drawn, 0 empty, -1 either: it only must not fail
+    QTest::newRow("stored 0.55") << 0.55 << 1;
+    QTest::newRow("1000: sampled where it shows, nothing kept") << 1000.0 << 1;
+    QTest::newRow("1e6") << 1e6 << 1;
+    QTest::newRow("1e300: larger than any size") << 1e300 << -1;
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("negative") << -2.0 << 0;
+    QTest::newRow("not a number") << std::nan("") << 0;
+}
+
+void tst_DemoWindow::pictureAtAnyScale() {
+    // A hand-edited description may hold any scale: the view draws or stays empty, never fails.
+    QFETCH(double, scale);
+    QFETCH(int, drawn);
+    DemoWindow w(fixture->platform);
+    const QColor empty = w.form->Image->palette().color(QPalette::Window);
+    w.form->Image->SetScale(scale);
+    const QImage shown = w.form->Image->grab().toImage();
+    if (drawn >= 0)
+        QCOMPARE(shown.pixelColor(0, 0) != empty, drawn == 1);
+    QVERIFY(fixture->platform.Errors.isEmpty());
 }
 
 void tst_DemoWindow::setzen_data() {
