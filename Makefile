@@ -89,8 +89,8 @@ fuzz: deps
 		-DZAREL_BUILD_FUZZ=ON
 	cmake --build build-fuzz --target fuzz_formparser fuzz_formreader fuzz_style tst_randomuse
 	mkdir -p build-fuzz/artifacts build-fuzz/runtime && chmod 700 build-fuzz/runtime
-	for spec in $(FUZZERS); do \
-		IFS=: read -r name seeds dict <<<"$$spec"; \
+	for fuzzer in $(FUZZERS); do \
+		IFS=: read -r name seeds dict <<<"$$fuzzer"; \
 		mkdir -p build-fuzz/corpus/$$name; \
 		echo "fuzz_$$name: $(FUZZ_SECONDS) s, log in build-fuzz/fuzz_$$name.log"; \
 		$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath build-fuzz/runtime) \

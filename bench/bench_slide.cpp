@@ -495,16 +495,19 @@ struct TickLog {
 };
 
 // Runs `cycle` (which returns once the cycle is over) `count` times, each followed by an idle
-// stretch of the same length; the net CPU of a cycle is its CPU less that of the idle stretch.
+// stretch of the same length; the net CPU of a cycle is its CPU less that of the idle stretch. The
+// tick intervals come from what `log` records during each cycle.
 template <class Cycle>
-CycleSample measureCycles(int count, Cycle cycle, Ledger& cycleLedger, Ledger& idleLedger) {
+CycleSample measureCycles(int count, Cycle cycle, TickLog& log, Ledger& cycleLedger, Ledger& idleLedger) {
     CycleSample s;
     for (int i = 0; i < count; ++i) {
+        log.ticks.clear();
         double c0 = cpuMs();
         const double w0 = wallMs();
         if (!booked(cycleLedger, cycle))
             return {};
         const double wall = wallMs() - w0;
+        log.intervalsInto(s);
         const double cpu = cpuMs() - c0;
         c0 = cpuMs();
         booked(idleLedger, [&] { return runFor(int(wall + 0.5)), true; });
@@ -557,19 +560,7 @@ int runCycles(int cycles) {
         runFor(200);
         cycle(); // warm-up
         paints.reset();
-        log.ticks.clear();
-        CycleSample intervals;
-        baseline = measureCycles(
-            cycles,
-            [&] {
-                const bool ok = cycle();
-                log.intervalsInto(intervals);
-                log.ticks.clear();
-                return ok;
-            },
-            baselineCycle, baselineIdle);
-        baseline.expandIntervals = intervals.expandIntervals;
-        baseline.collapseIntervals = intervals.collapseIntervals;
+        baseline = measureCycles(cycles, cycle, log, baselineCycle, baselineIdle);
         if (baseline.wall.empty()) {
             std::fprintf(stderr, "zarel-bench-slide: the baseline slide did not finish\n");
             return 1;
@@ -632,19 +623,7 @@ int runCycles(int cycles) {
             return 1;
         }
         paints.reset();
-        log.ticks.clear();
-        CycleSample intervals;
-        ours = measureCycles(
-            cycles,
-            [&] {
-                const bool ok = cycle();
-                log.intervalsInto(intervals);
-                log.ticks.clear();
-                return ok;
-            },
-            oursCycle, oursIdle);
-        ours.expandIntervals = intervals.expandIntervals;
-        ours.collapseIntervals = intervals.collapseIntervals;
+        ours = measureCycles(cycles, cycle, log, oursCycle, oursIdle);
         if (ours.wall.empty()) {
             std::fprintf(stderr, "zarel-bench-slide: a slide did not finish\n");
             return 1;
