@@ -20,14 +20,6 @@
 #include <mutex>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZAREL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZAREL_ASAN 1
-#endif
-#endif
-
 #ifdef ZAREL_ASAN
 // No single allocation while reading may come near this: a larger one is an unbounded allocation
 // driven by the input and ends the run with a report.

@@ -17,13 +17,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZAREL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZAREL_ASAN 1
-#endif
-#endif
 #ifdef ZAREL_ASAN
 // From the sanitizer runtime (gcc ships no header for it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
