@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 
-#include "Application.h"
-#include "StyleManager.h"
+#include <zarel/host/controls/Application.h>
+#include <zarel/host/graphics/StyleManager.h>
 #include "Unit2.h"
 
 #include <QApplication>

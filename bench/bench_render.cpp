@@ -7,7 +7,7 @@
 //   zarel-bench-render [calls]     (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "AllocationCounter.h"
 #include "BenchSupport.h"
-#include "Bitmap32.h"
+#include <zarel/host/graphics/Bitmap32.h>
 #include "Unit2.h"
 #include "VirtualPlatform.h"
 
@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
         zarel::TZarelAnimationPanel* panel = form->AnimationPanel1;
         panel->SetFocus();
         flushEvents();
-        zarel::TZarelAnimationPanelCaption* strip = panel->CaptionStrip();
+        zarel::TZarelAnimationPanelCaption* strip = testing::PanelParts(panel).strip;
         if (strip->width() != 26 || strip->height() != 603 || panel->PageCount() != 4 || !panel->Focused()) {
             std::fprintf(stderr, "zarel-bench-render: unexpected strip %dx%d, %d pages, focused %d\n",
                          strip->width(), strip->height(), panel->PageCount(), int(panel->Focused()));
@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
         print("update() alone (PresentBitmap)", update, calls);
         host::TBitmap32 bitmap;
         bitmap.SetSize(strip->width(), strip->height());
-        bitmap.Font() = strip->ShowBitmap().Font();
+        bitmap.Font() = testing::stripBitmap(strip).Font();
         bitmap.FontOrientation = 900;
         const QString caption = panel->Pages(0)->Caption();
         const auto primitive = [&](const char* what, auto op) {

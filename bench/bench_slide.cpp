@@ -10,7 +10,7 @@
 // server, where the real pointer is moved.
 #include "BaselineWindow.h"
 #include "BenchSupport.h"
-#include "Timer.h"
+#include <zarel/host/platform/Timer.h>
 #include "Unit2.h"
 #include "VirtualPlatform.h"
 
@@ -236,10 +236,10 @@ public:
     void unpinnedCollapse(TickScenario& s) {
         FPlatform.Cursor = inside();
         FPlatform.Advance((TicksPerSlide + 2) * Tick);
-        QTest::mouseClick(FPanel->PinButton(), Qt::LeftButton);
+        QTest::mouseClick(testing::PanelParts(FPanel).pinButton, Qt::LeftButton);
         FPlatform.Cursor = away();
         FPlatform.Advance(2 * Tick);
-        QTest::mouseClick(FPanel->PinButton(), Qt::LeftButton);
+        QTest::mouseClick(testing::PanelParts(FPanel).pinButton, Qt::LeftButton);
         FPlatform.Advance(Tick); // the watch, restarted by the click, decides
         timeSlide(s, FPanel->MaxWidth(), TZarelAnimationPanel::CollapsedWidth);
         if (FForm->Panel2->Left() != TZarelAnimationPanel::CollapsedWidth)
@@ -268,11 +268,11 @@ private:
     // (header, page) is its shape where that covers it whole: then the shape paints in its place.
     bool panelPaintedOnce() const {
         for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 FPanel, FPanel->CaptionStrip(), FPanel->Header(), FPanel->ActivePage()}) {
+                 FPanel, testing::PanelParts(FPanel).strip, testing::PanelParts(FPanel).header, FPanel->ActivePage()}) {
             if (const auto* shapePanel = dynamic_cast<const zarel::TZarelShapePanel*>(w))
-                if (shapePanel->Shape()->testAttribute(Qt::WA_OpaquePaintEvent) &&
-                    shapePanel->Shape()->geometry().contains(w->rect()))
-                    w = shapePanel->Shape();
+                if (testing::innerShape(shapePanel)->testAttribute(Qt::WA_OpaquePaintEvent) &&
+                    testing::innerShape(shapePanel)->geometry().contains(w->rect()))
+                    w = testing::innerShape(shapePanel);
             if (FPaints.paints(w) != (w->rect().isEmpty() ? 0 : 1))
                 return false;
         }
@@ -600,8 +600,8 @@ int runCycles(int cycles) {
         };
         const auto restingAt = [panel](int width) {
             return [panel, width] {
-                return panel->Width() == width && !panel->TimerExpand()->Running() &&
-                       !panel->TimerCollapse()->Running();
+                return panel->Width() == width && !testing::PanelParts(panel).timerExpand->Running() &&
+                       !testing::PanelParts(panel).timerCollapse->Running();
             };
         };
         const auto cycle = [&] {
@@ -613,10 +613,10 @@ int runCycles(int cycles) {
             flushEvents(); // the last tick's paint belongs to the cycle
             return shut;
         };
-        chargeHandler(panel->TimerExpand(), QStringLiteral("  of which expand tick handler"));
-        chargeHandler(panel->TimerCollapse(), QStringLiteral("  of which collapse tick handler"));
-        chargeHandler(panel->TimerState(), QStringLiteral("  of which left watch handler"));
-        chargeHandler(form->AnimationPanel2->TimerState(), QStringLiteral("  of which right watch handler"));
+        chargeHandler(testing::PanelParts(panel).timerExpand, QStringLiteral("  of which expand tick handler"));
+        chargeHandler(testing::PanelParts(panel).timerCollapse, QStringLiteral("  of which collapse tick handler"));
+        chargeHandler(testing::PanelParts(panel).timerState, QStringLiteral("  of which left watch handler"));
+        chargeHandler(testing::PanelParts(form->AnimationPanel2).timerState, QStringLiteral("  of which right watch handler"));
         runFor(200);
         if (!cycle()) {
             std::fprintf(stderr, "zarel-bench-slide: the panel did not slide (is the application active?)\n");
@@ -691,8 +691,8 @@ int runWatch(int seconds) {
         runFor(ms);
         return (cpuMs() - c0) / (wallMs() - w0) * 100;
     };
-    chargeHandler(form->AnimationPanel1->TimerState(), QStringLiteral("  of which left watch handler"));
-    chargeHandler(form->AnimationPanel2->TimerState(), QStringLiteral("  of which right watch handler"));
+    chargeHandler(testing::PanelParts(form->AnimationPanel1).timerState, QStringLiteral("  of which left watch handler"));
+    chargeHandler(testing::PanelParts(form->AnimationPanel2).timerState, QStringLiteral("  of which right watch handler"));
     std::vector<double> perSecond;
     Ledger ledger;
     const double c0 = cpuMs();
@@ -715,8 +715,8 @@ int runWatch(int seconds) {
     // For comparison: the same window with both watches stopped, then with a plain 40 Hz precise
     // QTimer in their place, first doing nothing, then querying the cursor on every tick.
     const int comparisonMs = std::max(1000, seconds * 300);
-    form->AnimationPanel1->TimerState()->SetEnabled(false);
-    form->AnimationPanel2->TimerState()->SetEnabled(false);
+    testing::PanelParts(form->AnimationPanel1).timerState->SetEnabled(false);
+    testing::PanelParts(form->AnimationPanel2).timerState->SetEnabled(false);
     const double stopped = share(comparisonMs);
     QTimer plain;
     plain.setTimerType(Qt::PreciseTimer);

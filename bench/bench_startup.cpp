@@ -10,9 +10,9 @@
 // panel and leaves it again (a full slide open and shut), and the peak resident memory (VmHWM) is
 // read before the program is stopped. The same is done with a plain Qt window of the same size for
 // comparison, and one more run of the program's start-up, step by step, shows where the time goes.
-#include "Application.h"
+#include <zarel/host/controls/Application.h>
 #include "BenchSupport.h"
-#include "StyleManager.h"
+#include <zarel/host/graphics/StyleManager.h>
 #include "Unit2.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ZarelRegistration.h"
 
-#include "ClassBuilder.h"
-#include "HostClasses.h"
+#include <zarel/host/forms/ClassBuilder.h>
+#include <zarel/host/forms/HostClasses.h>
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelImages.h"
 #include "claZarelAnimationPanelTabSheet.h"
@@ -11,14 +11,10 @@ namespace zarel {
 
 using namespace host;
 
-void registerZarelComponents() {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    registerHostClasses();
+void registerZarelComponents(ClassRegistry& registry) {
+    registerHostClasses(registry);
 
-    ClassBuilder<TZarelShapePanel>(QStringLiteral("TZarelShapePanel"), QStringLiteral("TCustomPanel"))
+    ClassBuilder<TZarelShapePanel>(registry, QStringLiteral("TZarelShapePanel"), QStringLiteral("TCustomPanel"))
         .creatable()
         .colorProp(QStringLiteral("Color"), [](TZarelShapePanel& c, TColor v) { c.SetColor(v); })
         .intProp(QStringLiteral("Border"), [](TZarelShapePanel& c, int v) { c.SetBorder(v); })
@@ -26,7 +22,7 @@ void registerZarelComponents() {
         .eventProp(QStringLiteral("OnClick"), &TZarelShapePanel::OnClick);
 
     using Page = TZarelAnimationPanelTabsheet;
-    ClassBuilder<Page>(QStringLiteral("TZarelAnimationPanelTabsheet"), QStringLiteral("TZarelShapePanel"))
+    ClassBuilder<Page>(registry, QStringLiteral("TZarelAnimationPanelTabsheet"), QStringLiteral("TZarelShapePanel"))
         .creatable()
         .refProp<TControl>(QStringLiteral("AnimationPanel"),
                            [](Page& c, TControl* v) { c.SetAnimationPanel(v); })
@@ -36,7 +32,7 @@ void registerZarelComponents() {
         .boolProp(QStringLiteral("TabVisible"), [](Page& c, bool v) { c.SetTabVisible(v); });
 
     using Panel = TZarelAnimationPanel;
-    ClassBuilder<Panel>(QStringLiteral("TZarelAnimationPanel"), QStringLiteral("TCustomPanel"))
+    ClassBuilder<Panel>(registry, QStringLiteral("TZarelAnimationPanel"), QStringLiteral("TCustomPanel"))
         .creatable()
         .refProp<Page>(QStringLiteral("ActivePage"), [](Panel& c, Page* v) { c.SetActivePage(v); })
         .boolProp(QStringLiteral("Fixed"), [](Panel& c, bool v) { c.SetFixed(v); })
@@ -59,7 +55,7 @@ void registerZarelComponents() {
         .eventProp(QStringLiteral("OnFixedChange"), &Panel::OnFixedChange)
         .eventProp(QStringLiteral("OnStateChange"), &Panel::OnStateChange);
 
-    ClassBuilder<TZarelAnimationPanelImages>(QStringLiteral("TZarelAnimationPanelImages"),
+    ClassBuilder<TZarelAnimationPanelImages>(registry, QStringLiteral("TZarelAnimationPanelImages"),
                                              QStringLiteral("TDataModule"));
 }
 

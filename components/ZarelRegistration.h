@@ -1,9 +1,12 @@
 #pragma once
 
+#include <zarel/host/forms/ClassRegistry.h>
+
 namespace zarel {
 
-// Publishes the side panel, its pages, the shape panel and the image module to the form reader
-// (and the host's own classes with them). Safe to call more than once.
-void registerZarelComponents();
+// Publishes the side panel, its pages, the shape panel and the image module to `registry`, and the
+// host's own classes with them: the classes that stored forms of a program may name. A program
+// that reads stored forms calls it once at start-up.
+void registerZarelComponents(host::ClassRegistry& registry = host::ClassRegistry::Global());
 
 } // namespace zarel

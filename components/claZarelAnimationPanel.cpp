@@ -1,28 +1,38 @@
 #include "claZarelAnimationPanel.h"
 
-#include "Form.h"
-#include "ImageList.h"
-#include "Platform.h"
 #include "claZarelAnimationPanelImages.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanelTabStrings.h"
 
+#include <zarel/host/controls/ChangeBracket.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/graphics/ImageList.h>
+#include <zarel/host/platform/Platform.h>
+
 #include <QApplication>
+#include <QScopedValueRollback>
 
 namespace zarel {
 
 using namespace host;
+
+namespace {
+// Shown when a panel is asked to dock at its top or bottom edge.
+QString SSideNotSupported() {
+    return QStringLiteral("Noch nicht untersützt");
+}
+} // namespace
 
 TZarelAnimationPanel::TZarelAnimationPanel(TComponent* owner)
     : TCustomPanel(owner) {
     SetDoubleBuffered(true);
     SetParentBackground(false);
     SetFullRepaint(false);
-    FImages = new TZarelAnimationPanelImages(this);
-    auto* tabs = new TZarelAnimationPanelTabStrings();
+    FImages = std::make_unique<TZarelAnimationPanelImages>(this);
+    auto tabs = std::make_unique<TZarelAnimationPanelTabStrings>();
     tabs->AnimationPanel = this;
-    FTabs = tabs;
-    FPages = new TList<TZarelAnimationPanelTabsheet>();
+    FTabs = std::move(tabs);
+    FPages = std::make_unique<TList<TZarelAnimationPanelTabsheet>>();
     FMaxWidth = 100;
     FOpen = false;
     FFocused = false;
@@ -80,13 +90,12 @@ TZarelAnimationPanel::~TZarelAnimationPanel() {
     Destroying();
     // The pages stay (the form owns them), but none of them may point back at this panel.
     SendFreeNotifications();
-    delete FPages;
-    FPages = nullptr;
-    TStrings* tabs = FTabs;
-    FTabs = nullptr;
-    delete tabs;
-    delete FImages;
-    FImages = nullptr;
+    // In this order, before the children: the page list, the Tabs adapter (out of its field first,
+    // so that nothing reaches it while it goes), the image module.
+    FPages.reset();
+    std::unique_ptr<TStrings> tabs = std::move(FTabs);
+    tabs.reset();
+    FImages.reset();
     // The children go next (TControl), then the timers that the panel still owns (TComponent).
     DestroyChildControls();
 }
@@ -113,7 +122,7 @@ void TZarelAnimationPanel::HeaderResize(TObject*) {
 
 void TZarelAnimationPanel::SetTyp(TZarelAnimationPanelTyp value) {
     if (value != TZarelAnimationPanelTyp::apLeft && value != TZarelAnimationPanelTyp::apRight) {
-        platform().MessageBox(QStringLiteral("Noch nicht untersützt"), TMessageKind::Information);
+        platform().MessageBox(SSideNotSupported(), TMessageKind::Information);
         return;
     }
     FTyp = value;
@@ -202,26 +211,22 @@ void TZarelAnimationPanel::TabsChanged() {
 }
 
 void TZarelAnimationPanel::MoveTab(int, int) {
+    // The strip draws the pages in list order, which the caller has already changed: where the page
+    // came from and went to adds nothing.
     FCaption->UpdateTabs();
 }
 
 void TZarelAnimationPanel::SetActivePage(TZarelAnimationPanelTabsheet* value) {
     if (value && value->AnimationPanel() != this)
         return;
-    FInSetActiveTab = true;
-    try {
-        SwitchActivePage(value);
-    } catch (...) {
-        FInSetActiveTab = false;
-        throw;
-    }
-    FInSetActiveTab = false;
+    const QScopedValueRollback inSetActiveTab(FInSetActiveTab, true);
+    SwitchActivePage(value);
 }
 
 void TZarelAnimationPanel::SwitchActivePage(TZarelAnimationPanelTabsheet* page) {
     if (page == FActivePage)
         return;
-    TForm* form = ParentForm();
+    TForm* form = GetParentForm(this);
     if (form && FActivePage) {
         TControl* active = form->ActiveControl();
         if (active && (active == FActivePage || FActivePage->isAncestorOf(active))) {
@@ -294,7 +299,7 @@ void TZarelAnimationPanel::SelectNextPage(bool goForward, bool checkTabVisible) 
 void TZarelAnimationPanel::DesignerModified() {
     if (!IsDesigning())
         return;
-    TForm* form = ParentForm();
+    TForm* form = GetParentForm(this);
     if (form && form->Designer())
         form->Designer()->Modified();
 }
@@ -334,54 +339,29 @@ void TZarelAnimationPanel::TimerStateTimer(TObject*) {
 }
 
 void TZarelAnimationPanel::TimerExpandTimer(TObject*) {
-    SuspendPainting();
-    DisableAlign();
-    const auto closing = [this] {
-        EnableAlign();
-        ResumePainting();
-        RedrawWindow();
-    };
-    try {
-        SetWidth(std::min(FMaxWidth, Width() + SlideStep));
-        if (OnAnimate)
-            OnAnimate(this);
-        if (Width() >= FMaxWidth) {
-            FTimerExpand->SetEnabled(false);
-            if (OnStateChange)
-                OnStateChange(this);
-        }
-    } catch (...) {
-        closing();
-        throw;
+    const TChangeBracket bracket(*this);
+    SetWidth(std::min(FMaxWidth, Width() + SlideStep));
+    if (OnAnimate)
+        OnAnimate(this);
+    if (Width() >= FMaxWidth) {
+        FTimerExpand->SetEnabled(false);
+        if (OnStateChange)
+            OnStateChange(this);
     }
-    closing();
 }
 
 void TZarelAnimationPanel::TimerCollapseTimer(TObject*) {
-    SuspendPainting();
-    DisableAlign();
-    const auto closing = [this] {
-        EnableAlign();
-        ResumePainting();
-        RedrawWindow();
-        if (QWidget* parent = parentWidget())
-            parent->update();
-    };
-    try {
-        SetWidth(std::max(CollapsedWidth, Width() - SlideStep));
-        if (OnAnimate)
-            OnAnimate(this);
-        if (Width() <= CollapsedWidth) {
-            FTimerCollapse->SetEnabled(false);
-            ResizePages();
-            if (OnStateChange)
-                OnStateChange(this);
-        }
-    } catch (...) {
-        closing();
-        throw;
+    TChangeBracket bracket(*this);
+    bracket.AlsoRedrawParent(); // a collapse uncovers what lies beside the panel
+    SetWidth(std::max(CollapsedWidth, Width() - SlideStep));
+    if (OnAnimate)
+        OnAnimate(this);
+    if (Width() <= CollapsedWidth) {
+        FTimerCollapse->SetEnabled(false);
+        ResizePages();
+        if (OnStateChange)
+            OnStateChange(this);
     }
-    closing();
 }
 
 void TZarelAnimationPanel::PinButtonClick(TObject*) {

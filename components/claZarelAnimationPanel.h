@@ -1,13 +1,17 @@
 #pragma once
 
-#include "Buttons.h"
-#include "List.h"
-#include "Panels.h"
-#include "StdCtrls.h"
-#include "Strings.h"
-#include "Timer.h"
 #include "claZarelAnimationPanelCaption.h"
 #include "claZarelShapePanel.h"
+
+#include <zarel/host/controls/Bevel.h>
+#include <zarel/host/controls/Label.h>
+#include <zarel/host/controls/Panel.h>
+#include <zarel/host/controls/SpeedButton.h>
+#include <zarel/host/core/List.h>
+#include <zarel/host/core/Strings.h>
+#include <zarel/host/platform/Timer.h>
+
+#include <memory>
 
 namespace zarel {
 
@@ -50,12 +54,12 @@ public:
     bool Updating() const { return FUpdating; }
     void SetUpdating(bool value) { FUpdating = value; }
     // The Tabs list: always empty; its writes only have the strip drawn again.
-    host::TStrings* Tabs() const { return FTabs; }
+    host::TStrings* Tabs() const { return FTabs.get(); }
     void SetTabs(const host::TStrings& value);
 
     // Pages, in page order (the order of the tabs).
     int PageCount() const { return FPages->Count(); }
-    host::TList<TZarelAnimationPanelTabsheet>* PageList() const { return FPages; }
+    host::TList<TZarelAnimationPanelTabsheet>* PageList() const { return FPages.get(); }
     TZarelAnimationPanelTabsheet* Pages(int index) const { return GetPage(index); }
     TZarelAnimationPanelTabsheet* ActivePage() const { return FActivePage; }
     // Shows `value` (a page of this panel, or none) and hides the old one; the focus follows.
@@ -66,6 +70,7 @@ public:
     TZarelAnimationPanelTabsheet* FindNextPage(TZarelAnimationPanelTabsheet* curPage, bool goForward,
                                                bool checkTabVisible) const;
     void SelectNextPage(bool goForward, bool checkTabVisible);
+    // Draws the strip again after a page has moved in the page list.
     void MoveTab(int curIndex, int newIndex);
     void InsertPage(TZarelAnimationPanelTabsheet* tab);
     void TabsChanged();
@@ -76,7 +81,11 @@ public:
     host::TNotifyEvent OnFixedChange;
     host::TNotifyEvent OnStateChange;
 
-    // The fixed children, for callers that look at the panel's parts.
+    void FocusChanged(host::TControl* focused) override;
+    bool DialogKey(int key) override;
+
+protected:
+    // The fixed children and the timers, for subclasses that look at the panel's parts.
     TZarelShapePanel* Header() const { return FHeader; }
     host::TLabel* CaptionLabel() const { return FLblCaption; }
     host::TSpeedButton* PinButton() const { return FPinButton; }
@@ -85,12 +94,8 @@ public:
     host::TTimer* TimerState() const { return FTimerState; }
     host::TTimer* TimerExpand() const { return FTimerExpand; }
     host::TTimer* TimerCollapse() const { return FTimerCollapse; }
-    TZarelAnimationPanelImages* Images() const { return FImages; }
+    TZarelAnimationPanelImages* Images() const { return FImages.get(); }
 
-    void FocusChanged(host::TControl* focused) override;
-    bool DialogKey(int key) override;
-
-protected:
     void Resize() override;
     void Notification(host::TComponent* component, host::TOperation operation) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -117,9 +122,9 @@ private:
     host::TTimer* FTimerState = nullptr;
     host::TTimer* FTimerExpand = nullptr;
     host::TTimer* FTimerCollapse = nullptr;
-    TZarelAnimationPanelImages* FImages = nullptr;
-    host::TStrings* FTabs = nullptr;
-    host::TList<TZarelAnimationPanelTabsheet>* FPages = nullptr;
+    std::unique_ptr<TZarelAnimationPanelImages> FImages;
+    std::unique_ptr<host::TStrings> FTabs;
+    std::unique_ptr<host::TList<TZarelAnimationPanelTabsheet>> FPages;
     TZarelAnimationPanelTabsheet* FActivePage = nullptr;
     bool FOpen = false;
     bool FFixed = false;

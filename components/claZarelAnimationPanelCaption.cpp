@@ -1,9 +1,12 @@
 #include "claZarelAnimationPanelCaption.h"
 
-#include "Platform.h"
+#include <zarel/host/platform/Platform.h>
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelTabSheet.h"
 
+#include <zarel/host/core/Finally.h>
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -37,13 +40,11 @@ TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
     SetBevelOuter(TBevelCut::bvNone);
     FOffsetTop = 5;
     FOffsetBottom = 0;
-    FShowBitmap = new TBitmap32();
+    FShowBitmap = std::make_unique<TBitmap32>();
 }
 
-TZarelAnimationPanelCaption::~TZarelAnimationPanelCaption() {
-    delete FShowBitmap;
-    FShowBitmap = nullptr;
-}
+// The bitmap goes first, then the panel: the unique_ptr is destroyed before the base class.
+TZarelAnimationPanelCaption::~TZarelAnimationPanelCaption() = default;
 
 void TZarelAnimationPanelCaption::SetTyp(TZarelAnimationPanelTyp value) {
     FTyp = value;
@@ -73,13 +74,12 @@ void TZarelAnimationPanelCaption::UpdateTabs() {
     PresentBitmap();
 }
 
-void TZarelAnimationPanelCaption::AddCaptionPanel() {
-    RenderTabs();
-    PresentBitmap();
-}
-
 void TZarelAnimationPanelCaption::RenderTabs() {
-    ++FRenderCount;
+    // Whatever the strip shows after this, assistive technology hears that its content changed.
+    const TFinally rendered([this] {
+        QAccessibleEvent event(this, QAccessible::VisibleDataChanged);
+        platform().NotifyAccessibility(event);
+    });
     const int W = Width();
     const int H = Height();
     const int OT = FOffsetTop;

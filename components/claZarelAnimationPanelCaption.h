@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Bitmap32.h"
-#include "Panels.h"
+#include <zarel/host/controls/Panel.h>
+#include <zarel/host/graphics/Bitmap32.h>
+
+#include <memory>
 
 namespace zarel {
 
@@ -26,14 +28,13 @@ public:
 
     // Render the whole strip again and present it.
     void UpdateTabs();
-    void AddCaptionPanel();
-
-    // The off-screen image of the strip, as last rendered.
-    const host::TBitmap32& ShowBitmap() const { return *FShowBitmap; }
-    // How many times the strip has rendered; the panel's tests count renders.
-    int RenderCount() const { return FRenderCount; }
+    // The same as UpdateTabs, under the name the strip has always offered it.
+    void AddCaptionPanel() { UpdateTabs(); }
 
 protected:
+    // The off-screen image of the strip, as last rendered.
+    const host::TBitmap32& ShowBitmap() const { return *FShowBitmap; }
+
     void Resize() override;
     void Paint() override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,11 +46,10 @@ private:
     void PresentBitmap();
     void HitTest(int y);
 
-    host::TBitmap32* FShowBitmap = nullptr;
+    std::unique_ptr<host::TBitmap32> FShowBitmap;
     int FOffsetBottom;
     int FOffsetTop;
     TZarelAnimationPanelTyp FTyp = TZarelAnimationPanelTyp::apLeft;
-    int FRenderCount = 0;
 };
 
 } // namespace zarel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ImageList.h"
+#include <zarel/host/core/DataModule.h>
+#include <zarel/host/graphics/ImageList.h>
 
 namespace zarel {
 

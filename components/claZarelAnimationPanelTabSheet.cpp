@@ -1,11 +1,19 @@
 #include "claZarelAnimationPanelTabSheet.h"
 
-#include "HostErrors.h"
+#include <zarel/host/core/Exceptions.h>
 #include "claZarelAnimationPanel.h"
 
 namespace zarel {
 
 using namespace host;
+
+namespace {
+QString SPageIndexError(int value, int max) {
+    return QStringLiteral("%1 ist ein ungültiger Wert für PageIndex.  PageIndex muss zwischen 0 und %2 liegen")
+        .arg(value)
+        .arg(max);
+}
+} // namespace
 
 TZarelAnimationPanelTabsheet::TZarelAnimationPanelTabsheet(TComponent* owner)
     : TZarelShapePanel(owner) {
@@ -52,11 +60,7 @@ void TZarelAnimationPanelTabsheet::SetPageIndex(int value) {
         return;
     const int max = FAnimationPanel->PageCount() - 1;
     if (value > max)
-        throw EListError(
-            QStringLiteral(
-                "%1 ist ein ungültiger Wert für PageIndex.  PageIndex muss zwischen 0 und %2 liegen")
-                .arg(value)
-                .arg(max));
+        throw EListError(SPageIndexError(value, max));
     const int old = PageIndex();
     FAnimationPanel->PageList()->Move(old, value);
     if (old >= 0)

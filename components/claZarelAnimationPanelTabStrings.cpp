@@ -1,6 +1,7 @@
 #include "claZarelAnimationPanelTabStrings.h"
 
-#include "HostErrors.h"
+#include <zarel/host/core/Exceptions.h>
+#include <zarel/host/core/Messages.h>
 #include "claZarelAnimationPanel.h"
 
 namespace zarel {
@@ -14,8 +15,7 @@ TZarelAnimationPanel* TZarelAnimationPanelTabStrings::Panel() const {
 int TZarelAnimationPanelTabStrings::SendRequest(TZarelAnimationPanel* panel) const {
     // A control gets its window from its parent's; without one there is nowhere to send to.
     if (!panel->parentWidget())
-        throw EInvalidOperation(
-            QStringLiteral("Element '%1' hat kein übergeordnetes Fenster").arg(panel->Name()));
+        throw EInvalidOperation(messages::SParentRequired(panel->Name()));
     return 0;
 }
 

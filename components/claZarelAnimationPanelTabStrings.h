@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Strings.h"
+#include <zarel/host/core/Strings.h>
 
 namespace zarel {
 

@@ -12,7 +12,7 @@ TZarelShapePanel::TZarelShapePanel(TComponent* owner)
     FColor = 15528952;
     FBorder = 0;
     FBorderColor = 10132122;
-    FShape = new TShape(this);
+    FShape = std::make_unique<TShape>(this);
     FShape->SetParent(this);
     FShape->SetAlign(TAlign::alNone);
     // The panel's initial size, without the added pixel: the first resize applies the rule.
@@ -25,10 +25,8 @@ TZarelShapePanel::TZarelShapePanel(TComponent* owner)
     FShape->Pen().SetStyle(TPenStyle::psClear);
 }
 
-TZarelShapePanel::~TZarelShapePanel() {
-    delete FShape;
-    FShape = nullptr;
-}
+// The shape goes first, then the panel: the unique_ptr is destroyed before the base class.
+TZarelShapePanel::~TZarelShapePanel() = default;
 
 void TZarelShapePanel::SetColor(TColor value) {
     FColor = value;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Colors.h"
-#include "Panels.h"
-#include "Shape.h"
+#include <zarel/host/controls/Panel.h>
+#include <zarel/host/controls/Shape.h>
+#include <zarel/host/graphics/Colors.h>
+
+#include <memory>
 
 namespace zarel {
 
@@ -24,16 +26,16 @@ public:
     // Raised by a mouse-up on the face only; never by the host's own click handling.
     host::TNotifyEvent OnClick;
 
-    host::TShape* Shape() const { return FShape; }
-
 protected:
     void Resize() override;
+    // The inner rectangle, for subclasses that look at it.
+    host::TShape* Shape() const { return FShape.get(); }
 
 private:
     void ShapeMouseUp(host::TObject* sender, host::TMouseButton button, Qt::KeyboardModifiers shift, int x,
                       int y);
 
-    host::TShape* FShape;
+    std::unique_ptr<host::TShape> FShape;
     host::TColor FColor;
     int FBorder;
     host::TColor FBorderColor;

@@ -1,8 +1,8 @@
 #include "Startup.h"
 
-#include "Application.h"
-#include "Platform.h"
-#include "StyleManager.h"
+#include <zarel/host/controls/Application.h>
+#include <zarel/host/platform/Platform.h>
+#include <zarel/host/graphics/StyleManager.h>
 #include "Unit2.h"
 
 namespace demo {
@@ -10,6 +10,7 @@ namespace demo {
 int runDemo(const StartupOptions& options) {
     try {
         host::TStyleManager::LoadEmbeddedStyles(options.styleDirectory);
+        registerDemoClasses();
         host::TApplication application;
         application.Initialize();
         host::TStyleManager::TrySetStyle(options.styleName, true);

@@ -1,51 +1,46 @@
 #include "Unit2.h"
 
-#include "ClassBuilder.h"
-#include "ZarelRegistration.h"
+#include <zarel/ZarelRegistration.h>
+#include <zarel/host/controls/ChangeBracket.h>
+#include <zarel/host/forms/ClassBuilder.h>
+#include <zarel/host/forms/FormReader.h>
 
 using namespace host;
 
-namespace {
-void registerForm2() {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    zarel::registerZarelComponents();
-    ClassBuilder<TForm2>(QStringLiteral("TForm2"), QStringLiteral("TForm"));
+void registerDemoClasses(ClassRegistry& registry) {
+    zarel::registerZarelComponents(registry);
+    ClassBuilder<TForm2>(registry, QStringLiteral("TForm2"), QStringLiteral("TForm"));
 }
-} // namespace
 
 TForm2::TForm2(TComponent* owner)
     : TForm(owner) {
-    registerForm2();
-    BindField(QStringLiteral("Panel2"), Panel2);
-    BindField(QStringLiteral("AnimationPanel1"), AnimationPanel1);
-    BindField(QStringLiteral("Page1"), Page1);
-    BindField(QStringLiteral("Page3"), Page3);
-    BindField(QStringLiteral("Memo1"), Memo1);
-    BindField(QStringLiteral("Page4"), Page4);
-    BindField(QStringLiteral("Page6"), Page6);
-    BindField(QStringLiteral("AnimationPanel2"), AnimationPanel2);
-    BindField(QStringLiteral("Label1"), Label1);
-    BindField(QStringLiteral("Panel1"), Panel1);
-    BindField(QStringLiteral("ZarelShapePanel1"), ZarelShapePanel1);
-    BindField(QStringLiteral("Edit1"), Edit1);
-    BindField(QStringLiteral("Label2"), Label2);
-    BindField(QStringLiteral("Button1"), Button1);
-    BindField(QStringLiteral("Image"), Image);
-    BindField(QStringLiteral("Page2"), Page2);
-    BindField(QStringLiteral("Page5"), Page5);
-    BindHandler(QStringLiteral("FormCreate"), [this](TObject* s) { FormCreate(s); });
-    BindHandler(QStringLiteral("FormResize"), [this](TObject* s) { FormResize(s); });
-    BindHandler(QStringLiteral("Panel2Resize"), [this](TObject* s) { Panel2Resize(s); });
-    BindHandler(QStringLiteral("Button1Click"), [this](TObject* s) { Button1Click(s); });
-    BindHandler(QStringLiteral("AnimationPanel1Animate"), [this](TObject* s) { AnimationPanel1Animate(s); });
-    BindHandler(QStringLiteral("AnimationPanel1FixedChange"),
+    Binding().Field(QStringLiteral("Panel2"), Panel2);
+    Binding().Field(QStringLiteral("AnimationPanel1"), AnimationPanel1);
+    Binding().Field(QStringLiteral("Page1"), Page1);
+    Binding().Field(QStringLiteral("Page3"), Page3);
+    Binding().Field(QStringLiteral("Memo1"), Memo1);
+    Binding().Field(QStringLiteral("Page4"), Page4);
+    Binding().Field(QStringLiteral("Page6"), Page6);
+    Binding().Field(QStringLiteral("AnimationPanel2"), AnimationPanel2);
+    Binding().Field(QStringLiteral("Label1"), Label1);
+    Binding().Field(QStringLiteral("Panel1"), Panel1);
+    Binding().Field(QStringLiteral("ZarelShapePanel1"), ZarelShapePanel1);
+    Binding().Field(QStringLiteral("Edit1"), Edit1);
+    Binding().Field(QStringLiteral("Label2"), Label2);
+    Binding().Field(QStringLiteral("Button1"), Button1);
+    Binding().Field(QStringLiteral("Image"), Image);
+    Binding().Field(QStringLiteral("Page2"), Page2);
+    Binding().Field(QStringLiteral("Page5"), Page5);
+    Binding().Handler(QStringLiteral("FormCreate"), [this](TObject* s) { FormCreate(s); });
+    Binding().Handler(QStringLiteral("FormResize"), [this](TObject* s) { FormResize(s); });
+    Binding().Handler(QStringLiteral("Panel2Resize"), [this](TObject* s) { Panel2Resize(s); });
+    Binding().Handler(QStringLiteral("Button1Click"), [this](TObject* s) { Button1Click(s); });
+    Binding().Handler(QStringLiteral("AnimationPanel1Animate"), [this](TObject* s) { AnimationPanel1Animate(s); });
+    Binding().Handler(QStringLiteral("AnimationPanel1FixedChange"),
                 [this](TObject* s) { AnimationPanel1FixedChange(s); });
-    BindHandler(QStringLiteral("AnimationPanel1StateChange"),
+    Binding().Handler(QStringLiteral("AnimationPanel1StateChange"),
                 [this](TObject* s) { AnimationPanel1StateChange(s); });
-    ReadDescription(QStringLiteral("TForm2"));
+    readForm(*this, QStringLiteral("TForm2"));
 }
 
 void TForm2::FormCreate(TObject*) {
@@ -92,21 +87,9 @@ void TForm2::AnimationPanel1StateChange(TObject*) {
 }
 
 void TForm2::PlacePanel2BesideLeftPanel(bool rememberWidth) {
-    Panel2->SuspendPainting();
-    Panel2->DisableAlign();
-    const auto release = [this] {
-        Panel2->EnableAlign();
-        Panel2->ResumePainting();
-        Panel2->RedrawWindow();
-    };
-    try {
-        Panel2->SetBounds(AnimationPanel1->Width(), 0, ClientWidth() - AnimationPanel1->Width() - 25,
-                          ClientHeight());
-        if (rememberWidth)
-            FRemoveFixed = AnimationPanel1->Width();
-    } catch (...) {
-        release();
-        throw;
-    }
-    release();
+    const TChangeBracket bracket(*Panel2);
+    Panel2->SetBounds(AnimationPanel1->Width(), 0, ClientWidth() - AnimationPanel1->Width() - 25,
+                      ClientHeight());
+    if (rememberWidth)
+        FRemoveFixed = AnimationPanel1->Width();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "Form.h"
-#include "Image32.h"
-#include "Panels.h"
-#include "StdCtrls.h"
-#include "claZarelAnimationPanel.h"
-#include "claZarelAnimationPanelTabSheet.h"
-#include "claZarelShapePanel.h"
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
+#include <zarel/claZarelShapePanel.h>
+#include <zarel/host/controls/Button.h>
+#include <zarel/host/controls/Edit.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/controls/Image32.h>
+#include <zarel/host/controls/Label.h>
+#include <zarel/host/controls/Memo.h>
+#include <zarel/host/controls/Panel.h>
+#include <zarel/host/forms/ClassRegistry.h>
 
 // The demonstration window: a side panel at each edge around a central panel with a picture.
 // While the left panel is pinned the central panel stands beside it; after an unpin it follows the
@@ -33,10 +37,6 @@ public:
     zarel::TZarelAnimationPanelTabsheet* Page2 = nullptr;
     zarel::TZarelAnimationPanelTabsheet* Page5 = nullptr;
 
-    // The left panel's width at which the central panel was last placed beside it; -1 while the
-    // central panel does not follow the left panel.
-    int RemoveFixed() const { return FRemoveFixed; }
-
     void FormCreate(host::TObject* sender);
     void FormResize(host::TObject* sender);
     void Panel2Resize(host::TObject* sender);
@@ -45,10 +45,17 @@ public:
     void AnimationPanel1FixedChange(host::TObject* sender);
     void AnimationPanel1StateChange(host::TObject* sender);
 
+protected:
+    // The left panel's width at which the central panel was last placed beside it; -1 while the
+    // central panel does not follow the left panel.
+    qint32 FRemoveFixed = -1;
+
 private:
     // Moves the central panel beside the left panel, with its drawing and realignment held back
     // meanwhile and a full redraw afterwards, also when the move fails.
     void PlacePanel2BesideLeftPanel(bool rememberWidth);
-
-    qint32 FRemoveFixed = -1;
 };
+
+// Publishes TForm2 and everything its stored description holds to `registry`; the program calls it
+// once at start-up.
+void registerDemoClasses(host::ClassRegistry& registry = host::ClassRegistry::Global());

@@ -1,16 +1,15 @@
 #include "FuzzTargets.h"
 
-#include "Application.h"
-#include "ClassBuilder.h"
-#include "Form.h"
-#include "FormLoader.h"
-#include "FormParser.h"
-#include "HostClasses.h"
-#include "HostErrors.h"
-#include "ImageList.h"
-#include "StyleManager.h"
+#include <zarel/host/controls/Application.h>
+#include <zarel/host/forms/ClassBuilder.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/forms/FormReader.h>
+#include <zarel/host/forms/FormParser.h>
+#include <zarel/host/core/Exceptions.h>
+#include <zarel/host/core/DataModule.h>
+#include <zarel/host/graphics/StyleManager.h>
 #include "VirtualPlatform.h"
-#include "ZarelRegistration.h"
+#include <zarel/ZarelRegistration.h>
 
 #include <QApplication>
 #include <QDir>
@@ -40,13 +39,13 @@ bool namesDataModule(const QString& className) {
 
 void initialise() {
     QApplication::setFont(host::defaultFont());
-    host::registerHostClasses();
     zarel::registerZarelComponents();
     // The stored roots' classes, widened so that a plain form or data module can be filled: the real
     // classes read their own embedded description in their constructors and so could not take the
     // fuzzed one. Every real instance still passes the instance test.
-    host::ClassBuilder<host::TForm>(QStringLiteral("TForm2"), QStringLiteral("TForm"));
-    host::ClassBuilder<host::TDataModule>(QStringLiteral("TZarelAnimationPanelImages"),
+    host::ClassRegistry& classes = host::ClassRegistry::Global();
+    host::ClassBuilder<host::TForm>(classes, QStringLiteral("TForm2"), QStringLiteral("TForm"));
+    host::ClassBuilder<host::TDataModule>(classes, QStringLiteral("TZarelAnimationPanelImages"),
                                           QStringLiteral("TDataModule"));
 }
 
@@ -71,7 +70,7 @@ QString readForm(const std::uint8_t* data, std::size_t size) {
 
     // Message boxes (an unsupported panel side) and timers go to a virtual platform: nothing may
     // wait for a user or for real time.
-    host::VirtualPlatform platform;
+    testing::VirtualPlatform platform;
     host::bindPlatform(&platform);
     struct Unbind {
         ~Unbind() { host::bindPlatform(nullptr); }
@@ -79,7 +78,7 @@ QString readForm(const std::uint8_t* data, std::size_t size) {
 
     host::RootBinding binding;
     for (const char* name : kHandlerNames)
-        binding.handlers.insert(QString::fromLatin1(name).toLower(), [](host::TObject*) {});
+        binding.Handler(QString::fromLatin1(name), [](host::TObject*) {});
     std::unique_ptr<host::TComponent> root;
     if (namesDataModule(className))
         root = std::make_unique<host::TDataModule>(nullptr);

@@ -1,5 +1,5 @@
-#include "../host/Bitmap32.h"
-#include "../host/Colors.h"
+#include <zarel/host/graphics/Bitmap32.h>
+#include <zarel/host/graphics/Colors.h>
 
 #include <QFontMetrics>
 #include <QGuiApplication>

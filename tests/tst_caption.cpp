@@ -1,13 +1,15 @@
 // The caption strip of a side panel: the picture of its tabs on both sides (outline, active fill,
 // focus frame, captions), the page that a press selects, the cases without tabs, and exactly which
 // changes render the strip again.
-#include "ClassBuilder.h"
-#include "Form.h"
 #include "HostFixture.h"
-#include "StdCtrls.h"
-#include "claZarelAnimationPanel.h"
-#include "claZarelAnimationPanelCaption.h"
-#include "claZarelAnimationPanelTabSheet.h"
+#include "Probes.h"
+#include "StoredForm.h"
+
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelCaption.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
+#include <zarel/host/controls/Edit.h>
+#include <zarel/host/controls/Panel.h>
 
 #include <QApplication>
 #include <QScreen>
@@ -32,16 +34,10 @@ const QStringList FourCaptions{QStringLiteral("Seite 1"), QStringLiteral("Seite 
 // A shown window of 880 x `clientHeight` with one side panel read from a stored description (so it
 // lies shut, 27 wide, its first page active) with one page per caption, and an edit beside the
 // panel that holds the focus when the window is shown. The strip is 26 x (clientHeight - 31).
-class TCaptionForm : public TForm {
+class TCaptionForm : public testing::StoredForm {
 public:
     TCaptionForm(const QString& typ, const QStringList& captions, int clientHeight = 634,
-                 bool designing = false)
-        : TForm(nullptr) {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            ClassBuilder<TCaptionForm>(QStringLiteral("TCaptionForm"), QStringLiteral("TForm"));
-        }
+                 bool designing = false) {
         if (designing)
             SetDesigning(true);
         QString text = QStringLiteral("object Form: TCaptionForm\n ClientWidth = 880\n ClientHeight = %1\n"
@@ -57,13 +53,12 @@ public:
                     .arg(i)
                     .arg(captions[i]);
         text += QStringLiteral(" end\nend\n");
-        readComponentFromText(this, text, QStringLiteral("TEST"), Binding());
-        panel = dynamic_cast<TZarelAnimationPanel*>(FindComponent(QStringLiteral("Panel")));
-        edit = dynamic_cast<TEdit*>(FindComponent(QStringLiteral("Edit")));
-        strip = panel->CaptionStrip();
+        Read(text);
+        panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
+        edit = Find<TEdit>(QStringLiteral("Edit"));
+        strip = testing::PanelParts(panel).strip;
         for (int i = 0; i < captions.size(); ++i)
-            pages << dynamic_cast<TZarelAnimationPanelTabsheet*>(
-                FindComponent(QStringLiteral("Page%1").arg(i)));
+            pages << Find<TZarelAnimationPanelTabsheet>(QStringLiteral("Page%1").arg(i));
     }
 
     TZarelAnimationPanel* panel = nullptr;
@@ -297,11 +292,11 @@ void tst_Caption::picture() {
     QFETCH(QList<int>, captionRows);
 
     TCaptionForm form(typ, FourCaptions.mid(0, pageCount));
-    QVERIFY(form.strip->ShowBitmap().Empty()); // nothing to render into before the strip has its window
+    QVERIFY(testing::stripBitmap(form.strip).Empty()); // nothing to render into before the strip has its window
     testing::showActive(&form);
     QCOMPARE(QSize(form.strip->Width(), form.strip->Height()), QSize(26, 603));
     QCOMPARE(form.strip->OffsetTop(), 5);
-    QCOMPARE(form.strip->ShowBitmap().TextHeight(QStringLiteral("Seite 1")), 13);
+    QCOMPARE(testing::stripBitmap(form.strip).TextHeight(QStringLiteral("Seite 1")), 13);
     QVERIFY(!form.panel->Focused());
     if (offsetTop != 5 || offsetBottom != 0) {
         form.strip->SetOffsetTop(offsetTop);
@@ -321,7 +316,7 @@ void tst_Caption::picture() {
     model.captionRows = captionRows;
     model.captions = FourCaptions.mid(0, pageCount);
 
-    const TBitmap32& actual = form.strip->ShowBitmap();
+    const TBitmap32& actual = testing::stripBitmap(form.strip);
     comparePicture(actual, ExpectedPicture(model, 26, 603, true));
 
     // The caption's cells cover the 13 columns from its starting column on, and the text begins at
@@ -365,7 +360,7 @@ void tst_Caption::tieBoundariesRoundToEven() {
     // Column 23 lies right of the captions: only the horizontal edges cross it.
     QList<int> rows;
     for (int y = 0; y < form.strip->Height(); ++y)
-        if (form.strip->ShowBitmap().Pixel(23, y) == Outline)
+        if (testing::stripBitmap(form.strip).Pixel(23, y) == Outline)
             rows << y;
     QCOMPARE(rows, outlineRows);
 }
@@ -381,7 +376,7 @@ void tst_Caption::presentCopiesColourChannels() {
     const QList<std::pair<const char*, QImage>> surfaces{
         {"window", form.screen()->grabWindow(form.winId(), origin.x(), origin.y(), 26, 603).toImage()},
         {"strip paint", form.strip->grab().toImage()}};
-    const TBitmap32& bitmap = form.strip->ShowBitmap();
+    const TBitmap32& bitmap = testing::stripBitmap(form.strip);
     for (const auto& [name, image] : surfaces) {
         const QImage shown = image.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(26, 603));
@@ -477,10 +472,10 @@ void tst_Caption::pressSelectsNothing() {
     form.strip->SetOffsetBottom(offsetBottom);
     if (hiddenPage >= 0) {
         // The tab of a hidden page is drawn like any other.
-        const QImage before = snapshot(form.strip->ShowBitmap());
+        const QImage before = snapshot(testing::stripBitmap(form.strip));
         form.pages[hiddenPage]->SetTabVisible(false);
         form.strip->UpdateTabs();
-        QCOMPARE(snapshot(form.strip->ShowBitmap()), before);
+        QCOMPARE(snapshot(testing::stripBitmap(form.strip)), before);
     }
     const int activeBefore = form.panel->TabIndex();
     QCOMPARE(activeBefore, pageCount > 0 ? 0 : -1);
@@ -504,9 +499,9 @@ void tst_Caption::secondPressOfADoubleClickSelectsNothing() {
 void tst_Caption::captionChangeShowsTheNewText() {
     TCaptionForm form(QStringLiteral("apLeft"), FourCaptions);
     testing::showActive(&form);
-    const int renders = form.strip->RenderCount();
+    const int renders = testing::renderCount(form.strip);
     form.pages[2]->SetCaption(QStringLiteral("Neu"));
-    QCOMPARE(form.strip->RenderCount(), renders + 1);
+    QCOMPARE(testing::renderCount(form.strip), renders + 1);
 
     StripModel model;
     model.tabRows = {4, 153, 303, 453, 602};
@@ -514,7 +509,7 @@ void tst_Caption::captionChangeShowsTheNewText() {
     model.captionRows = {148, 298, 448, 597};
     model.captions = FourCaptions;
     model.captions[2] = QStringLiteral("Neu");
-    comparePicture(form.strip->ShowBitmap(), ExpectedPicture(model, 26, 603, true));
+    comparePicture(testing::stripBitmap(form.strip), ExpectedPicture(model, 26, 603, true));
 }
 
 void tst_Caption::typWrite_data() {
@@ -532,17 +527,17 @@ void tst_Caption::typWrite() {
     QFETCH(bool, showsRightTabs);
     TCaptionForm form(QStringLiteral("apLeft"), FourCaptions, 634, designing);
     testing::showActive(&form);
-    const QImage before = snapshot(form.strip->ShowBitmap());
-    const int rendersBefore = form.strip->RenderCount();
+    const QImage before = snapshot(testing::stripBitmap(form.strip));
+    const int rendersBefore = testing::renderCount(form.strip);
 
     form.strip->SetTyp(TZarelAnimationPanelTyp::apRight);
-    QCOMPARE(form.strip->RenderCount() - rendersBefore, renders);
-    QCOMPARE(snapshot(form.strip->ShowBitmap()) == before, !showsRightTabs);
+    QCOMPARE(testing::renderCount(form.strip) - rendersBefore, renders);
+    QCOMPARE(snapshot(testing::stripBitmap(form.strip)) == before, !showsRightTabs);
 
     // The next render shows the new side either way: the outline in column 24.
     form.strip->UpdateTabs();
-    QCOMPARE(form.strip->ShowBitmap().Pixel(24, 100), Outline);
-    QCOMPARE(form.strip->ShowBitmap().Pixel(2, 100), ActiveFill);
+    QCOMPARE(testing::stripBitmap(form.strip).Pixel(24, 100), Outline);
+    QCOMPARE(testing::stripBitmap(form.strip).Pixel(2, 100), ActiveFill);
 }
 
 void tst_Caption::parentIsNotAnAnimationPanel() {
@@ -558,7 +553,7 @@ void tst_Caption::parentIsNotAnAnimationPanel() {
     testing::showActive(&form);
 
     // One colour, whatever it is, fills the whole strip.
-    const TBitmap32& bitmap = strip->ShowBitmap();
+    const TBitmap32& bitmap = testing::stripBitmap(strip);
     QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), QSize(26, 200));
     const TColor32 colour = bitmap.Pixel(0, 0);
     QVERIFY(colour <= 999999u);
@@ -654,10 +649,10 @@ void tst_Caption::renderTriggers() {
     testing::flushEvents();
     testing::PaintCounter paints(&form);
 
-    const int before = form.strip->RenderCount();
+    const int before = testing::renderCount(form.strip);
     action(form);
     testing::flushEvents();
-    QCOMPARE(form.strip->RenderCount() - before, renders);
+    QCOMPARE(testing::renderCount(form.strip) - before, renders);
     if (renders > 0)
         QVERIFY2(paints.paints(form.strip) > 0, "the new picture was not presented");
 }

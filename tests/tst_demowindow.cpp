@@ -2,8 +2,10 @@
 // central panel makes room for the pinned left panel and follows it after an unpin, centring of the
 // picture, renaming the first page and the right panel's keyboard switching.
 #include "HostFixture.h"
+#include "Probes.h"
 #include "Unit2.h"
-#include "claZarelAnimationPanelCaption.h"
+
+#include <zarel/claZarelAnimationPanelCaption.h>
 
 #include <QApplication>
 #include <QTest>
@@ -24,7 +26,7 @@ QString describe(const TBounds& b) {
 
 // The shown window with the virtual cursor far away from both side panels.
 struct DemoWindow {
-    explicit DemoWindow(VirtualPlatform& platform)
+    explicit DemoWindow(testing::VirtualPlatform& platform)
         : platform(platform) {
         form = std::make_unique<TForm2>(nullptr);
         leaveAll();
@@ -41,10 +43,10 @@ struct DemoWindow {
     void hoverRight() { testing::placeCursor(platform, form->AnimationPanel2, 5, 300); }
     // Runs the clock until the left panel stops sliding.
     void settle() {
-        for (int i = 0; i < 100 && (form->AnimationPanel1->TimerExpand()->Enabled() ||
-                                    form->AnimationPanel1->TimerCollapse()->Enabled() ||
-                                    form->AnimationPanel2->TimerExpand()->Enabled() ||
-                                    form->AnimationPanel2->TimerCollapse()->Enabled());
+        for (int i = 0; i < 100 && (testing::PanelParts(form->AnimationPanel1).timerExpand->Enabled() ||
+                                    testing::PanelParts(form->AnimationPanel1).timerCollapse->Enabled() ||
+                                    testing::PanelParts(form->AnimationPanel2).timerExpand->Enabled() ||
+                                    testing::PanelParts(form->AnimationPanel2).timerCollapse->Enabled());
              ++i)
             platform.Advance(Tick);
     }
@@ -54,12 +56,12 @@ struct DemoWindow {
         settle();
         QCOMPARE(form->AnimationPanel1->Width(), 180);
     }
-    void clickPin(TZarelAnimationPanel* panel) { QTest::mouseClick(panel->PinButton(), Qt::LeftButton); }
+    void clickPin(TZarelAnimationPanel* panel) { QTest::mouseClick(testing::PanelParts(panel).pinButton, Qt::LeftButton); }
     TBounds panel2() const { return form->Panel2->BoundsRect(); }
     TBounds image() const { return form->Image->BoundsRect(); }
     int clientWidth() const { return form->Width(); }
 
-    VirtualPlatform& platform;
+    testing::VirtualPlatform& platform;
     std::unique_ptr<TForm2> form;
     QList<int> panel2Lefts; // Panel2's left after each step of the left panel
 };
@@ -107,7 +109,7 @@ void tst_DemoWindow::startUp() {
     QCOMPARE(describe(w.panel2()), describe({25, 0, 830, 634}));
     QCOMPARE(describe(w.image()), describe({85, 97, 660, 440}));
     QCOMPARE(f.Edit1->Text(), QStringLiteral("Seite 1"));
-    QCOMPARE(f.RemoveFixed(), -1);
+    QCOMPARE(testing::removeFixed(&f), -1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.AnimationPanel2));
     // Both side panels lie above the central panel.
     const QList<TControl*> children = f.Controls();
@@ -120,7 +122,7 @@ void tst_DemoWindow::hoverOpensOverTheCentralPanel() {
     w.openLeft();
     QCOMPARE(describe(w.panel2()), describe({25, 0, 830, 634}));
     QCOMPARE(describe(w.image()), describe({85, 97, 660, 440}));
-    QCOMPARE(w.form->RemoveFixed(), -1);
+    QCOMPARE(testing::removeFixed(w.form.get()), -1);
 }
 
 void tst_DemoWindow::pinPlacesTheCentralPanelBeside() {
@@ -130,7 +132,7 @@ void tst_DemoWindow::pinPlacesTheCentralPanelBeside() {
     QVERIFY(w.form->AnimationPanel1->Fixed());
     QCOMPARE(describe(w.panel2()), describe({180, 0, 675, 634}));
     QCOMPARE(describe(w.image()), describe({7, 97, 660, 440}));
-    QCOMPARE(w.form->RemoveFixed(), -1);
+    QCOMPARE(testing::removeFixed(w.form.get()), -1);
     QVERIFY(!w.form->Panel2->PaintingSuspended());
     QVERIFY(!w.form->Panel2->AlignDisabled());
 }
@@ -169,7 +171,7 @@ void tst_DemoWindow::unpinAndLeaveFollowsTheClosingSlide() {
     w.clickPin(w.form->AnimationPanel1);
     w.clickPin(w.form->AnimationPanel1); // unpin: nothing moves yet
     QCOMPARE(describe(w.panel2()), describe({180, 0, 675, 634}));
-    QCOMPARE(w.form->RemoveFixed(), 180);
+    QCOMPARE(testing::removeFixed(w.form.get()), 180);
 
     w.panel2Lefts.clear();
     w.leaveAll();
@@ -181,7 +183,7 @@ void tst_DemoWindow::unpinAndLeaveFollowsTheClosingSlide() {
     expected << 27;
     QCOMPARE(w.panel2Lefts, expected); // 16 moves
     QCOMPARE(describe(w.panel2()), describe({27, 0, 880 - 52, 634}));
-    QCOMPARE(w.form->RemoveFixed(), -1);
+    QCOMPARE(testing::removeFixed(w.form.get()), -1);
     QCOMPARE(w.image().Left, (880 - 52 - 660) / 2);
 }
 
@@ -199,7 +201,7 @@ void tst_DemoWindow::returningDuringTheClosingSlide() {
     w.settle();
     QCOMPARE(w.form->AnimationPanel1->Width(), 180);
     QCOMPARE(w.panel2().Left, 150);
-    QCOMPARE(w.form->RemoveFixed(), 150);
+    QCOMPARE(testing::removeFixed(w.form.get()), 150);
 
     w.panel2Lefts.clear();
     w.leaveAll();
@@ -208,7 +210,7 @@ void tst_DemoWindow::returningDuringTheClosingSlide() {
     // 170, 160 and 150 leave it in place; from 140 on it follows.
     QCOMPARE(w.panel2Lefts.mid(0, 4), QList<int>({150, 150, 150, 140}));
     QCOMPARE(w.panel2().Left, 27);
-    QCOMPARE(w.form->RemoveFixed(), -1);
+    QCOMPARE(testing::removeFixed(w.form.get()), -1);
 }
 
 void tst_DemoWindow::pinWhileOpening() {
@@ -275,14 +277,14 @@ void tst_DemoWindow::setzen_data() {
 void tst_DemoWindow::setzen() {
     QFETCH(QString, text);
     DemoWindow w(fixture->platform);
-    TZarelAnimationPanelCaption* strip = w.form->AnimationPanel1->CaptionStrip();
-    const QImage before = strip->ShowBitmap().image().copy();
-    const int renders = strip->RenderCount();
+    TZarelAnimationPanelCaption* strip = testing::PanelParts(w.form->AnimationPanel1).strip;
+    const QImage before = testing::stripBitmap(strip).image().copy();
+    const int renders = testing::renderCount(strip);
     w.form->Edit1->SetText(text);
     w.form->Button1->Click();
     QCOMPARE(w.form->Page1->Caption(), text);
-    QCOMPARE(strip->RenderCount(), renders + 1); // the first tab shows it at once
-    QVERIFY(strip->ShowBitmap().image() != before);
+    QCOMPARE(testing::renderCount(strip), renders + 1); // the first tab shows it at once
+    QVERIFY(testing::stripBitmap(strip).image() != before);
     QCOMPARE(w.form->Edit1->Text(), text); // the field is filled from the caption only at creation
 }
 
@@ -315,7 +317,7 @@ void tst_DemoWindow::rightPanelNeverMovesTheCentralPanel() {
     w.settle();
     QCOMPARE(right->Width(), 27);
     QCOMPARE(describe(w.panel2()), describe({25, 0, 830, 634}));
-    QCOMPARE(w.form->RemoveFixed(), -1);
+    QCOMPARE(testing::removeFixed(w.form.get()), -1);
 }
 
 void tst_DemoWindow::ctrlTabOnTheRightPanel() {

@@ -1,5 +1,5 @@
-#include "../host/FormParser.h"
-#include "../host/HostErrors.h"
+#include <zarel/host/forms/FormParser.h>
+#include <zarel/host/core/Exceptions.h>
 
 #include <QLocale>
 #include <QtTest>

@@ -6,8 +6,9 @@
 //                           is several times slower and LeakSanitizer checks for leaks at the end);
 //                           the warm-up is a twentieth of them
 #include "HostFixture.h"
+#include "Probes.h"
 #include "Unit2.h"
-#include "claZarelAnimationPanel.h"
+#include <zarel/claZarelAnimationPanel.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,7 +81,7 @@ void tst_Lifetime::oneWindow() {
         form.Show();
         testing::placeCursor(fixture->platform, form.AnimationPanel1, 5, 300);
         fixture->platform.Advance(5 * zarel::TZarelAnimationPanel::TickPeriod);
-        QVERIFY(form.AnimationPanel1->TimerExpand()->Running());
+        QVERIFY(testing::PanelParts(form.AnimationPanel1).timerExpand->Running());
         form.hide();
     }
     testing::flushEvents();

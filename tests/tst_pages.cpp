@@ -1,13 +1,18 @@
 // Pages of a side panel: the page list and its order, the active page, the focus that follows it,
 // Ctrl+Tab cycling, and how a stored form restores order and active page.
-#include "ClassBuilder.h"
-#include "Form.h"
-#include "HostErrors.h"
+#include <zarel/host/forms/ClassBuilder.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/core/Exceptions.h>
 #include "HostFixture.h"
-#include "StdCtrls.h"
+#include "Probes.h"
+#include "StoredForm.h"
+#include <zarel/host/controls/Label.h>
+#include <zarel/host/controls/Edit.h>
+#include <zarel/host/controls/Memo.h>
+#include <zarel/host/controls/Button.h>
 #include "Unit2.h"
-#include "claZarelAnimationPanel.h"
-#include "claZarelAnimationPanelTabSheet.h"
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
 
 #include <QApplication>
 #include <QTest>
@@ -64,20 +69,10 @@ public:
 };
 
 // A form read from a stored description given as text.
-class TPagesTestForm : public TForm {
+class TPagesTestForm : public testing::StoredForm {
 public:
-    explicit TPagesTestForm(const QString& text)
-        : TForm(nullptr) {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            ClassBuilder<TPagesTestForm>(QStringLiteral("TPagesTestForm"), QStringLiteral("TForm"));
-        }
-        readComponentFromText(this, text, QStringLiteral("TEST"), Binding());
-    }
-    TZarelAnimationPanel* panel() const {
-        return dynamic_cast<TZarelAnimationPanel*>(FindComponent("Panel"));
-    }
+    explicit TPagesTestForm(const QString& text) { Read(text); }
+    TZarelAnimationPanel* panel() const { return Find<TZarelAnimationPanel>(QStringLiteral("Panel")); }
 };
 
 QString storedPanel(const QList<std::pair<QString, int>>& pages) {
@@ -254,12 +249,12 @@ void tst_Pages::pageIndexMoves() {
     QFETCH(int, index);
     QFETCH(QString, order);
     PanelWindow w(4);
-    const int renders = w.panel->CaptionStrip()->RenderCount();
+    const int renders = testing::renderCount(testing::PanelParts(w.panel).strip);
     w.pages[page]->SetPageIndex(index);
     QCOMPARE(w.order(), order);
     QCOMPARE(w.pages[page]->PageIndex(), index);
     QCOMPARE(w.pages[page]->SavePageIndex(), index);
-    QCOMPARE(w.panel->CaptionStrip()->RenderCount(), renders + 1); // the strip is drawn again, moved or not
+    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip), renders + 1); // the strip is drawn again, moved or not
 }
 
 void tst_Pages::pageIndexErrors_data() {
@@ -360,13 +355,13 @@ void tst_Pages::activePageNoneHidesThePage() {
 
 void tst_Pages::captionRedrawsTheStripAndTabVisibleDoesNot() {
     PanelWindow w(2);
-    const int renders = w.panel->CaptionStrip()->RenderCount();
+    const int renders = testing::renderCount(testing::PanelParts(w.panel).strip);
     w.pages[0]->SetCaption(QStringLiteral("Neu"));
-    QCOMPARE(w.panel->CaptionStrip()->RenderCount(), renders + 1);
+    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip), renders + 1);
     w.pages[0]->SetCaption(QStringLiteral("Neu")); // no test for an unchanged value
-    QCOMPARE(w.panel->CaptionStrip()->RenderCount(), renders + 2);
+    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip), renders + 2);
     w.pages[1]->SetTabVisible(false);
-    QCOMPARE(w.panel->CaptionStrip()->RenderCount(), renders + 2);
+    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip), renders + 2);
 }
 
 void tst_Pages::linkingTwiceOrToNothingChangesNothing() {

@@ -2,13 +2,18 @@
 // caption strip and pages stand on either side, the docking side and its refusals, the open width
 // remembered by the Width setter and by loading, ResizePages, the pin-button glyph strips, and what
 // the panel takes with it when it is destroyed.
-#include "ClassBuilder.h"
-#include "Form.h"
+#include <zarel/host/forms/ClassBuilder.h>
+#include <zarel/host/controls/Form.h>
 #include "HostFixture.h"
-#include "StdCtrls.h"
-#include "claZarelAnimationPanel.h"
-#include "claZarelAnimationPanelImages.h"
-#include "claZarelAnimationPanelTabSheet.h"
+#include "Probes.h"
+#include "StoredForm.h"
+#include <zarel/host/controls/Label.h>
+#include <zarel/host/controls/Edit.h>
+#include <zarel/host/controls/Memo.h>
+#include <zarel/host/controls/Button.h>
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelImages.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
 
 #include <QApplication>
 #include <QTest>
@@ -85,31 +90,17 @@ QString storedPanel(const QStringList& properties) {
 
 // A window read from a stored description, 880 × 634, holding one side panel "Panel" whose stored
 // body (properties and children) the test gives; optionally opened in a form designer.
-class TFrameForm : public TForm {
+class TFrameForm : public testing::StoredForm {
 public:
-    explicit TFrameForm(const QString& panelBody, bool designing = false)
-        : TForm(nullptr) {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            ClassBuilder<TFrameForm>(QStringLiteral("TFrameForm"), QStringLiteral("TForm"));
-            ClassBuilder<RecordingSheet>(QStringLiteral("TRecordingSheet"),
-                                         QStringLiteral("TZarelAnimationPanelTabsheet"))
-                .creatable();
-            ClassBuilder<RecordingEdit>(QStringLiteral("TRecordingEdit"), QStringLiteral("TEdit"))
-                .creatable();
-        }
+    explicit TFrameForm(const QString& panelBody, bool designing = false) {
         if (designing)
             SetDesigning(true);
-        readComponentFromText(
-            this,
-            QStringLiteral("object Form: TFrameForm\n  ClientWidth = %1\n  ClientHeight = %2\n"
-                           "  object Panel: TZarelAnimationPanel\n%3  end\nend\n")
-                .arg(FormWidth)
-                .arg(H)
-                .arg(panelBody),
-            QStringLiteral("TEST"), Binding());
-        panel = dynamic_cast<TZarelAnimationPanel*>(FindComponent(QStringLiteral("Panel")));
+        Read(QStringLiteral("object Form: TFrameForm\n  ClientWidth = %1\n  ClientHeight = %2\n"
+                            "  object Panel: TZarelAnimationPanel\n%3  end\nend\n")
+                 .arg(FormWidth)
+                 .arg(H)
+                 .arg(panelBody));
+        panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
     }
     template <class T = TControl> T* control(const QString& name) const {
         return dynamic_cast<T*>(FindComponent(name));
@@ -146,7 +137,7 @@ std::unique_ptr<TFrameForm> shownPanel(TZarelAnimationPanelTyp typ, int width) {
 
 QImage pinStrip(const TZarelAnimationPanel& panel, int index) {
     QImage strip;
-    panel.Images()->ListPinBtns->GetBitmap(index, strip);
+    testing::PanelParts(&panel).images->ListPinBtns->GetBitmap(index, strip);
     return strip.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -156,7 +147,15 @@ class tst_PanelFrame : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
+    void initTestCase() {
+        testing::HostFixture::initTestCase();
+        ClassBuilder<RecordingSheet>(ClassRegistry::Global(), QStringLiteral("TRecordingSheet"),
+                                     QStringLiteral("TZarelAnimationPanelTabsheet"))
+            .creatable();
+        ClassBuilder<RecordingEdit>(ClassRegistry::Global(), QStringLiteral("TRecordingEdit"),
+                                    QStringLiteral("TEdit"))
+            .creatable();
+    }
     void init() {
         record = Record();
         fixture = std::make_unique<testing::HostFixture>();
@@ -226,25 +225,25 @@ void tst_PanelFrame::construction() {
     QVERIFY(!panel->FullRepaint());
 
     // What the panel owns, in the order it creates it, and its child controls.
-    const QList<TComponent*> owned{panel->Images(),     panel->Header(),      panel->CaptionStrip(),
-                                   panel->TimerState(), panel->TimerExpand(), panel->TimerCollapse(),
-                                   panel->EdgeLine()};
+    const QList<TComponent*> owned{testing::PanelParts(panel).images,     testing::PanelParts(panel).header,      testing::PanelParts(panel).strip,
+                                   testing::PanelParts(panel).timerState, testing::PanelParts(panel).timerExpand, testing::PanelParts(panel).timerCollapse,
+                                   testing::PanelParts(panel).edgeLine};
     QList<TComponent*> components;
     for (int i = 0; i < panel->ComponentCount(); ++i)
         components << panel->Components(i);
     QCOMPARE(components, owned);
     QCOMPARE(panel->Controls(),
-             (QList<TControl*>{panel->Header(), panel->CaptionStrip(), panel->EdgeLine()}));
+             (QList<TControl*>{testing::PanelParts(panel).header, testing::PanelParts(panel).strip, testing::PanelParts(panel).edgeLine}));
 
     // Header with its label and pin button, both owned by the header.
-    TZarelShapePanel* header = panel->Header();
+    TZarelShapePanel* header = testing::PanelParts(panel).header;
     QCOMPARE(header->Parent(), panel);
     QCOMPARE(header->Align(), TAlign::alNone);
     QVERIFY(header->AlignWithMargins());
     QCOMPARE(header->Border(), 1);
     QCOMPARE(header->BoundsRect(), (TBounds{26, 2, 71, 25})); // placed by the closing Resize
-    TLabel* label = panel->CaptionLabel();
-    TSpeedButton* pin = panel->PinButton();
+    TLabel* label = testing::PanelParts(panel).captionLabel;
+    TSpeedButton* pin = testing::PanelParts(panel).pinButton;
     QCOMPARE(label->Owner(), header);
     QCOMPARE(pin->Owner(), header);
     QCOMPARE(label->Parent(), header);
@@ -263,7 +262,7 @@ void tst_PanelFrame::construction() {
         QCOMPARE(pin->Glyph().convertToFormat(QImage::Format_ARGB32), pinStrip(*panel, 0));
 
     // Caption strip along the left edge.
-    TZarelAnimationPanelCaption* strip = panel->CaptionStrip();
+    TZarelAnimationPanelCaption* strip = testing::PanelParts(panel).strip;
     QCOMPARE(strip->Parent(), panel);
     QCOMPARE(strip->Align(), TAlign::alLeft);
     QVERIFY(strip->AlignWithMargins());
@@ -272,28 +271,28 @@ void tst_PanelFrame::construction() {
     QCOMPARE(strip->Typ(), TZarelAnimationPanelTyp::apLeft);
 
     // Edge line: a frame one pixel taller than the panel along its right side.
-    TBevel* edge = panel->EdgeLine();
+    TBevel* edge = testing::PanelParts(panel).edgeLine;
     QCOMPARE(edge->Parent(), panel);
     QCOMPARE(edge->Shape(), TBevelShape::bsFrame);
     QCOMPARE(edge->BoundsRect(), (TBounds{99, 0, 1, panel->Height() + 1}));
 
     // Timers: all at 25 ms; only the hover watch runs, and only outside a form designer.
-    for (TTimer* timer : {panel->TimerState(), panel->TimerExpand(), panel->TimerCollapse()}) {
+    for (TTimer* timer : {testing::PanelParts(panel).timerState, testing::PanelParts(panel).timerExpand, testing::PanelParts(panel).timerCollapse}) {
         QCOMPARE(timer->Owner(), panel);
         QCOMPARE(timer->Interval(), 25);
         QVERIFY(bool(timer->OnTimer()));
     }
-    QCOMPARE(panel->TimerState()->Enabled(), !designing);
-    QCOMPARE(panel->TimerState()->Running(), !designing);
-    QVERIFY(!panel->TimerExpand()->Enabled());
-    QVERIFY(!panel->TimerCollapse()->Enabled());
+    QCOMPARE(testing::PanelParts(panel).timerState->Enabled(), !designing);
+    QCOMPARE(testing::PanelParts(panel).timerState->Running(), !designing);
+    QVERIFY(!testing::PanelParts(panel).timerExpand->Enabled());
+    QVERIFY(!testing::PanelParts(panel).timerCollapse->Enabled());
     QCOMPARE(fixture->platform.RunningTimers(), designing ? 0 : 1);
 
     // The image module with the pin strips.
-    QCOMPARE(panel->Images()->Owner(), panel);
-    QCOMPARE(panel->Images()->ListPinBtns->Width(), 76);
-    QCOMPARE(panel->Images()->ListPinBtns->Height(), 19);
-    QCOMPARE(panel->Images()->ListPinBtns->Count(), 2);
+    QCOMPARE(testing::PanelParts(panel).images->Owner(), panel);
+    QCOMPARE(testing::PanelParts(panel).images->ListPinBtns->Width(), 76);
+    QCOMPARE(testing::PanelParts(panel).images->ListPinBtns->Height(), 19);
+    QCOMPARE(testing::PanelParts(panel).images->ListPinBtns->Count(), 2);
 
     // The Tabs list reads empty (it asks the panel's window, so the panel needs a parent).
     panel->SetParent(&form);
@@ -304,8 +303,8 @@ void tst_PanelFrame::eachPanelHasItsOwnImages() {
     TForm form(nullptr);
     auto* first = new TZarelAnimationPanel(&form);
     auto* second = new TZarelAnimationPanel(&form);
-    QVERIFY(first->Images() != second->Images());
-    QVERIFY(first->Images()->ListPinBtns != second->Images()->ListPinBtns);
+    QVERIFY(testing::PanelParts(first).images != testing::PanelParts(second).images);
+    QVERIFY(testing::PanelParts(first).images->ListPinBtns != testing::PanelParts(second).images->ListPinBtns);
 }
 
 void tst_PanelFrame::pinStrips_data() {
@@ -395,17 +394,17 @@ void tst_PanelFrame::placement() {
     const auto form = shownPanel(typ, width);
     TZarelAnimationPanel* panel = form->panel;
     QCOMPARE(panel->BoundsRect(), (TBounds{panelLeft, 0, width, H}));
-    QCOMPARE(panel->CaptionStrip()->BoundsRect(), strip);
-    QCOMPARE(panel->Header()->BoundsRect(), header);
-    QCOMPARE(panel->EdgeLine()->BoundsRect(), edge);
+    QCOMPARE(testing::PanelParts(panel).strip->BoundsRect(), strip);
+    QCOMPARE(testing::PanelParts(panel).header->BoundsRect(), header);
+    QCOMPARE(testing::PanelParts(panel).edgeLine->BoundsRect(), edge);
     QCOMPARE(form->page()->BoundsRect(), page);
-    QCOMPARE(panel->PinButton()->BoundsRect(), pin);
-    QCOMPARE(panel->CaptionLabel()->BoundsRect(), (TBounds{2, 6, panel->CaptionLabel()->Width(), 13}));
+    QCOMPARE(testing::PanelParts(panel).pinButton->BoundsRect(), pin);
+    QCOMPARE(testing::PanelParts(panel).captionLabel->BoundsRect(), (TBounds{2, 6, testing::PanelParts(panel).captionLabel->Width(), 13}));
 
     // What shows: a child with a negative width shows nothing.
-    QVERIFY(panel->CaptionStrip()->isVisible() && panel->CaptionStrip()->width() == 26);
-    QVERIFY(panel->EdgeLine()->isVisible() && panel->EdgeLine()->width() == 1);
-    QCOMPARE(panel->Header()->width(), std::max(0, header.Width));
+    QVERIFY(testing::PanelParts(panel).strip->isVisible() && testing::PanelParts(panel).strip->width() == 26);
+    QVERIFY(testing::PanelParts(panel).edgeLine->isVisible() && testing::PanelParts(panel).edgeLine->width() == 1);
+    QCOMPARE(testing::PanelParts(panel).header->width(), std::max(0, header.Width));
     QCOMPARE(form->page()->width(), std::max(0, page.Width));
 }
 
@@ -430,10 +429,10 @@ void tst_PanelFrame::headerResize() {
     QFETCH(TBounds, pin);
     const auto form = shownPanel(TZarelAnimationPanelTyp::apLeft, 180);
     TZarelAnimationPanel* panel = form->panel;
-    const int labelWidth = panel->CaptionLabel()->Width();
-    panel->Header()->SetBounds(26, 2, headerWidth, headerHeight);
-    QCOMPARE(panel->CaptionLabel()->BoundsRect(), (TBounds{2, labelTop, labelWidth, 13}));
-    QCOMPARE(panel->PinButton()->BoundsRect(), pin);
+    const int labelWidth = testing::PanelParts(panel).captionLabel->Width();
+    testing::PanelParts(panel).header->SetBounds(26, 2, headerWidth, headerHeight);
+    QCOMPARE(testing::PanelParts(panel).captionLabel->BoundsRect(), (TBounds{2, labelTop, labelWidth, 13}));
+    QCOMPARE(testing::PanelParts(panel).pinButton->BoundsRect(), pin);
 }
 
 void tst_PanelFrame::unsupportedTypIsRefused_data() {
@@ -453,14 +452,14 @@ void tst_PanelFrame::unsupportedTypIsRefused() {
     QFETCH(TZarelAnimationPanelTyp, refused);
     const auto form = shownPanel(current, 180);
     TZarelAnimationPanel* panel = form->panel;
-    TZarelAnimationPanelCaption* strip = panel->CaptionStrip();
+    TZarelAnimationPanelCaption* strip = testing::PanelParts(panel).strip;
     const auto snapshot = [&] {
         QStringList s;
         s << typName(panel->Typ()) << QString::number(int(panel->Align())) << describe(panel->BoundsRect())
           << typName(strip->Typ()) << QString::number(int(strip->Align())) << describe(strip->BoundsRect())
-          << margins(strip) << describe(panel->Header()->BoundsRect())
-          << describe(panel->EdgeLine()->BoundsRect()) << describe(form->page()->BoundsRect())
-          << margins(form->page()) << QString::number(strip->RenderCount());
+          << margins(strip) << describe(testing::PanelParts(panel).header->BoundsRect())
+          << describe(testing::PanelParts(panel).edgeLine->BoundsRect()) << describe(form->page()->BoundsRect())
+          << margins(form->page()) << QString::number(testing::renderCount(strip));
         return s;
     };
     const QStringList before = snapshot();
@@ -477,7 +476,7 @@ void tst_PanelFrame::unsupportedTypInAStoredForm() {
     QCOMPARE(fixture->platform.Messages, QStringList{"Noch nicht untersützt"});
     QCOMPARE(form.panel->Typ(), TZarelAnimationPanelTyp::apLeft);
     QCOMPARE(form.panel->Align(), TAlign::alLeft);
-    QCOMPARE(form.panel->CaptionStrip()->Align(), TAlign::alLeft);
+    QCOMPARE(testing::PanelParts(form.panel).strip->Align(), TAlign::alLeft);
 }
 
 void tst_PanelFrame::typChangeWaitsForTheNextResize_data() {
@@ -523,10 +522,10 @@ void tst_PanelFrame::typChangeWaitsForTheNextResize() {
     QCOMPARE(panel->Typ(), to);
     QCOMPARE(panel->Align(), to == TZarelAnimationPanelTyp::apLeft ? TAlign::alLeft : TAlign::alRight);
     QCOMPARE(panel->BoundsRect(), (TBounds{panelLeft, 0, 180, H}));
-    QCOMPARE(panel->CaptionStrip()->Typ(), to);
-    QCOMPARE(panel->CaptionStrip()->BoundsRect(), strip);
-    QCOMPARE(panel->Header()->BoundsRect(), headerBefore);
-    QCOMPARE(panel->EdgeLine()->BoundsRect(), edgeBefore);
+    QCOMPARE(testing::PanelParts(panel).strip->Typ(), to);
+    QCOMPARE(testing::PanelParts(panel).strip->BoundsRect(), strip);
+    QCOMPARE(testing::PanelParts(panel).header->BoundsRect(), headerBefore);
+    QCOMPARE(testing::PanelParts(panel).edgeLine->BoundsRect(), edgeBefore);
     QVERIFY(fixture->platform.Messages.isEmpty());
 
     // The panel's own size notification places header and edge line but raises no OnResize.
@@ -534,8 +533,8 @@ void tst_PanelFrame::typChangeWaitsForTheNextResize() {
     panel->OnResize = [&](TObject*) { ++resizeEvents; };
     panel->SetWidth(176);
     QCOMPARE(resizeEvents, 0);
-    QCOMPARE(panel->Header()->BoundsRect(), headerAfter);
-    QCOMPARE(panel->EdgeLine()->BoundsRect(), edgeAfter);
+    QCOMPARE(testing::PanelParts(panel).header->BoundsRect(), headerAfter);
+    QCOMPARE(testing::PanelParts(panel).edgeLine->BoundsRect(), edgeAfter);
     QCOMPARE(form->page()->BoundsRect(), pageAfter);
 
     // A page inserted now gets the margins of the new side.
@@ -557,7 +556,7 @@ void tst_PanelFrame::sameTypIsAppliedAgain() {
     QFETCH(TAlign, align);
     const auto form = shownPanel(typ, 180);
     TZarelAnimationPanel* panel = form->panel;
-    TZarelAnimationPanelCaption* strip = panel->CaptionStrip();
+    TZarelAnimationPanelCaption* strip = testing::PanelParts(panel).strip;
     const TBounds stripPlace = strip->BoundsRect();
     // Disturb everything that the setter applies.
     panel->SetAlign(TAlign::alNone);
@@ -739,11 +738,11 @@ void tst_PanelFrame::destroying() {
     QCOMPARE(fixture->platform.RunningTimers(), 1); // the hover watch
 
     const QList<QPointer<QWidget>> parts{panel,
-                                         panel->Header(),
-                                         panel->CaptionLabel(),
-                                         panel->PinButton(),
-                                         panel->CaptionStrip(),
-                                         panel->EdgeLine(),
+                                         testing::PanelParts(panel).header,
+                                         testing::PanelParts(panel).captionLabel,
+                                         testing::PanelParts(panel).pinButton,
+                                         testing::PanelParts(panel).strip,
+                                         testing::PanelParts(panel).edgeLine,
                                          form->control(QStringLiteral("Page1")),
                                          form->control(QStringLiteral("Page2")),
                                          form->control(QStringLiteral("Field1")),

@@ -6,12 +6,13 @@
 //   ZAREL_RANDOM_SEEDS   comma-separated seeds (default 1,2,3)
 //   ZAREL_RANDOM_STEPS   steps per seed (default 10000)
 //   ZAREL_RANDOM_TRACE   1: print every step
-#include "HostErrors.h"
+#include <zarel/host/core/Exceptions.h>
 #include "HostFixture.h"
-#include "Strings.h"
+#include "Probes.h"
+#include <zarel/host/core/Strings.h>
 #include "Unit2.h"
-#include "claZarelAnimationPanel.h"
-#include "claZarelAnimationPanelTabSheet.h"
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -147,8 +148,8 @@ public:
     QString broken() {
         for (TZarelAnimationPanel* panel : FPanels) {
             const QString name = panel->Name();
-            const bool expanding = panel->TimerExpand()->Running();
-            const bool collapsing = panel->TimerCollapse()->Running();
+            const bool expanding = testing::PanelParts(panel).timerExpand->Running();
+            const bool collapsing = testing::PanelParts(panel).timerCollapse->Running();
             if (expanding && collapsing)
                 return name + QStringLiteral(": both slide timers run");
             if (expanding && !panel->Open())
@@ -201,9 +202,9 @@ public:
         if (central != FModel.expected)
             return QStringLiteral("Panel2 at %1, expected %2")
                 .arg(boundsText(central), boundsText(FModel.expected));
-        if (FForm.RemoveFixed() != FModel.removeFixed)
+        if (testing::removeFixed(&FForm) != FModel.removeFixed)
             return QStringLiteral("FRemoveFixed %1, expected %2")
-                .arg(FForm.RemoveFixed())
+                .arg(testing::removeFixed(&FForm))
                 .arg(FModel.removeFixed);
         const TBounds picture = FForm.Image->BoundsRect();
         if (picture.Left != (central.Width - picture.Width) / 2 ||
@@ -281,7 +282,7 @@ private:
 
     QString clickTab() {
         TZarelAnimationPanel* panel = anyPanel();
-        QWidget* strip = panel->CaptionStrip();
+        QWidget* strip = testing::PanelParts(panel).strip;
         if (strip->width() <= 0 || strip->height() <= 0)
             return QStringLiteral("no tab to click on %1").arg(panel->Name());
         const QPoint at(below(strip->width()), below(strip->height()));
@@ -294,7 +295,7 @@ private:
 
     QString clickPin() {
         TZarelAnimationPanel* panel = anyPanel();
-        QWidget* pin = panel->PinButton();
+        QWidget* pin = testing::PanelParts(panel).pinButton;
         if (!pin->isVisible() || pin->visibleRegion().isEmpty())
             return QStringLiteral("%1's pin is out of sight").arg(panel->Name());
         QTest::mouseClick(pin, Qt::LeftButton);
@@ -482,7 +483,7 @@ private:
             .arg(panel->Name(), page ? page->Name() : QStringLiteral("none"));
     }
 
-    VirtualPlatform& FPlatform;
+    testing::VirtualPlatform& FPlatform;
     TForm2& FForm;
     std::mt19937_64 FRandom;
     QList<TZarelAnimationPanel*> FPanels;

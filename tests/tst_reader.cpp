@@ -1,10 +1,13 @@
 // Reading a stored form description into a form: components by class name, properties by name in
 // stored order through their setters, references once everything is read, Loaded a parent before
 // its children, then OnCreate; and what a broken description raises.
-#include "ClassBuilder.h"
-#include "Form.h"
-#include "HostErrors.h"
 #include "HostFixture.h"
+
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/core/Exceptions.h>
+#include <zarel/host/forms/ClassBuilder.h>
+#include <zarel/host/forms/FormReader.h>
+#include <zarel/host/platform/Resources.h>
 
 #include <QApplication>
 #include <QDir>
@@ -100,14 +103,14 @@ class TProbeForm : public TForm {
 public:
     explicit TProbeForm(TComponent* owner)
         : TForm(owner) {
-        BindField(QStringLiteral("First"), First);
-        BindHandler(QStringLiteral("FormCreate"), [this](TObject*) {
+        Binding().Field(QStringLiteral("First"), First);
+        Binding().Handler(QStringLiteral("FormCreate"), [this](TObject*) {
             journal << QStringLiteral("OnCreate") + stillLoading(this, nullptr);
         });
-        BindHandler(QStringLiteral("ProbePing"), [](TObject* sender) {
+        Binding().Handler(QStringLiteral("ProbePing"), [](TObject* sender) {
             journal << QStringLiteral("ping ") + dynamic_cast<TComponent*>(sender)->Name();
         });
-        ReadDescription(QStringLiteral("TProbeForm"));
+        readForm(*this, QStringLiteral("TProbeForm"));
     }
     void Loaded() override {
         journal << QStringLiteral("Loaded ") + Name() + stillLoading(this, this);
@@ -117,12 +120,8 @@ public:
     TProbe* First = nullptr;
 };
 
-void registerProbes() {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    ClassBuilder<TProbe>(QStringLiteral("TProbe"), QStringLiteral("TControl"))
+void registerProbes(ClassRegistry& registry) {
+    ClassBuilder<TProbe>(registry, QStringLiteral("TProbe"), QStringLiteral("TControl"))
         .creatable()
         .intProp(QStringLiteral("Number"), [](TProbe& p, int v) { p.SetNumber(v); })
         .stringProp(QStringLiteral("Text"), [](TProbe& p, const QString& v) { p.SetText(v); })
@@ -131,8 +130,8 @@ void registerProbes() {
                               {{"mdOne", TProbeMode::mdOne}, {"mdTwo", TProbeMode::mdTwo}})
         .refProp<TComponent>(QStringLiteral("Buddy"), [](TProbe& p, TComponent* v) { p.SetBuddy(v); })
         .eventProp(QStringLiteral("OnPing"), &TProbe::OnPing);
-    ClassBuilder<TProbeComponent>(QStringLiteral("TProbeComponent"), QString()).creatable();
-    ClassBuilder<TProbeForm>(QStringLiteral("TProbeForm"), QStringLiteral("TForm"));
+    ClassBuilder<TProbeComponent>(registry, QStringLiteral("TProbeComponent"), QString()).creatable();
+    ClassBuilder<TProbeForm>(registry, QStringLiteral("TProbeForm"), QStringLiteral("TForm"));
 }
 
 QString lines(const QStringList& text) {
@@ -196,7 +195,7 @@ class tst_Reader : public QObject {
 private slots:
     void initTestCase() {
         testing::HostFixture::initTestCase();
-        registerProbes();
+        registerProbes(ClassRegistry::Global());
     }
     void init() {
         fixture = std::make_unique<testing::HostFixture>();

@@ -1,9 +1,13 @@
 // The shape panel: its defaults, the face it paints for each outline width (pixel by pixel), where
 // the shape stands after a size change, and which mouse actions raise its OnClick.
-#include "Form.h"
+#include <zarel/host/controls/Form.h>
 #include "HostFixture.h"
-#include "StdCtrls.h"
-#include "claZarelShapePanel.h"
+#include "Probes.h"
+#include <zarel/host/controls/Label.h>
+#include <zarel/host/controls/Edit.h>
+#include <zarel/host/controls/Memo.h>
+#include <zarel/host/controls/Button.h>
+#include <zarel/claZarelShapePanel.h>
 
 #include <QTest>
 
@@ -132,7 +136,7 @@ void tst_ShapePanel::picture() {
     testing::flushEvents();
 
     QCOMPARE(w.panel->Border(), border);
-    QCOMPARE(rectOf(w.panel->Shape()), QRect(0, 0, width + extra, height + extra));
+    QCOMPARE(rectOf(testing::innerShape(w.panel)), QRect(0, 0, width + extra, height + extra));
     const QImage image = w.picture();
     if (lastIgnored)
         QCOMPARE(image, before);
@@ -165,16 +169,16 @@ void tst_ShapePanel::resizeMovesTheShapeAfterOnResize() {
     ShapeWindow w(100, 50);
     w.panel->SetBorder(border);
     w.show();
-    QCOMPARE(rectOf(w.panel->Shape()), before);
+    QCOMPARE(rectOf(testing::innerShape(w.panel)), before);
 
     QList<QRect> seen;
     w.panel->OnResize = [&](TObject* sender) {
         QCOMPARE(sender, static_cast<TObject*>(w.panel));
-        seen.append(rectOf(w.panel->Shape()));
+        seen.append(rectOf(testing::innerShape(w.panel)));
     };
     w.panel->SetBounds(10, 10, 120, 60);
     QCOMPARE(seen, QList<QRect>{before}); // OnResize once, the shape not yet moved
-    QCOMPARE(rectOf(w.panel->Shape()), after);
+    QCOMPARE(rectOf(testing::innerShape(w.panel)), after);
 }
 
 void tst_ShapePanel::clicks_data() {
@@ -211,7 +215,7 @@ void tst_ShapePanel::clicks() {
     // The widget under the point takes the press and, as the mouse grab does, the release.
     const QPoint at = onLabel ? QPoint(12, 14) : QPoint(80, 40);
     QWidget* target = w.panel->childAt(at);
-    QCOMPARE(target, onLabel ? static_cast<QWidget*>(label) : static_cast<QWidget*>(w.panel->Shape()));
+    QCOMPARE(target, onLabel ? static_cast<QWidget*>(label) : static_cast<QWidget*>(testing::innerShape(w.panel)));
     const QPoint local = target->mapFrom(w.panel, at);
     QTest::mousePress(target, button, {}, local);
     const QPoint releaseAt = releasedOutside ? target->mapFrom(w.panel, QPoint(200, 90)) : local;
@@ -226,8 +230,8 @@ void tst_ShapePanel::clickWithoutHandlerDoesNothing() {
     ShapeWindow w(120, 60);
     w.show();
     const QRect bounds = rectOf(w.panel);
-    QTest::mouseClick(w.panel->Shape(), Qt::LeftButton, {}, QPoint(30, 30));
-    QTest::mouseClick(w.panel->Shape(), Qt::RightButton, {}, QPoint(30, 30));
+    QTest::mouseClick(testing::innerShape(w.panel), Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(testing::innerShape(w.panel), Qt::RightButton, {}, QPoint(30, 30));
     QCOMPARE(rectOf(w.panel), bounds);
     QVERIFY(fixture->platform.Errors.isEmpty());
 }

@@ -1,12 +1,14 @@
 // Sliding open and shut on the virtual clock: the hover watch, the slide steps and their events,
 // reversals, the pin, the application's activation, errors in a handler, and paints per tick.
-#include "ClassBuilder.h"
-#include "Form.h"
-#include "HostErrors.h"
 #include "HostFixture.h"
-#include "StdCtrls.h"
-#include "claZarelAnimationPanel.h"
-#include "claZarelAnimationPanelTabSheet.h"
+#include "Probes.h"
+#include "StoredForm.h"
+
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
+#include <zarel/host/controls/Edit.h>
+#include <zarel/host/controls/Panel.h>
+#include <zarel/host/core/Exceptions.h>
 
 #include <QApplication>
 #include <QTest>
@@ -20,42 +22,33 @@ constexpr int Tick = TZarelAnimationPanel::TickPeriod;
 
 // A shown window with one side panel read from a stored description (so that its stored width is
 // its open width and it starts shut), one page, and a log of the panel's events.
-class TSlideForm : public TForm {
+class TSlideForm : public testing::StoredForm {
 public:
-    TSlideForm(int openWidth, const QString& typ, bool designing = false)
-        : TForm(nullptr) {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            ClassBuilder<TSlideForm>(QStringLiteral("TSlideForm"), QStringLiteral("TForm"));
-        }
-        BindHandler(QStringLiteral("Animate"), [this](TObject*) {
+    TSlideForm(int openWidth, const QString& typ, bool designing = false) {
+        Binding().Handler(QStringLiteral("Animate"), [this](TObject*) {
             log << QStringLiteral("animate %1 %2").arg(panel->Width()).arg(panel->Open() ? "open" : "shut");
             if (onAnimate)
                 onAnimate();
         });
-        BindHandler(QStringLiteral("StateChange"), [this](TObject*) {
+        Binding().Handler(QStringLiteral("StateChange"), [this](TObject*) {
             log << QStringLiteral("state %1 %2").arg(panel->Width()).arg(panel->Open() ? "open" : "shut");
             pageAtStateChange = page->BoundsRect();
         });
-        BindHandler(QStringLiteral("FixedChange"), [this](TObject*) {
+        Binding().Handler(QStringLiteral("FixedChange"), [this](TObject*) {
             log << QStringLiteral("fixed %1").arg(panel->Fixed() ? "on" : "off");
         });
         if (designing)
             SetDesigning(true);
-        readComponentFromText(
-            this,
-            QStringLiteral("object Form: TSlideForm\n ClientWidth = 880\n ClientHeight = 634\n"
+        Read(QStringLiteral("object Form: TSlideForm\n ClientWidth = 880\n ClientHeight = 634\n"
                            " object Panel: TZarelAnimationPanel\n  Width = %1\n  Typ = %2\n"
                            "  OnAnimate = Animate\n  OnStateChange = StateChange\n"
                            "  OnFixedChange = FixedChange\n"
                            "  object Page: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
                            "   Caption = 'Seite 1'\n  end\n end\nend\n")
-                .arg(openWidth)
-                .arg(typ),
-            QStringLiteral("TEST"), Binding());
-        panel = dynamic_cast<TZarelAnimationPanel*>(FindComponent(QStringLiteral("Panel")));
-        page = dynamic_cast<TZarelAnimationPanelTabsheet*>(FindComponent(QStringLiteral("Page")));
+                 .arg(openWidth)
+                 .arg(typ));
+        panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
+        page = Find<TZarelAnimationPanelTabsheet>(QStringLiteral("Page"));
     }
 
     TZarelAnimationPanel* panel = nullptr;
@@ -106,6 +99,7 @@ private slots:
     void focusOnAPageDoesNotOpenThePanel();
     void exceptionInOnAnimate();
     void paintsPerTick();
+    void holdingOnePanelLeavesTheRestOfTheWindowPainting();
     void pinGlyphs();
     void noSlideAndNoGlyphWhileDesigning();
 
@@ -115,7 +109,7 @@ private:
         fixture->platform.Advance(40 * Tick);
         QCOMPARE(form.panel->Width(), form.panel->MaxWidth());
     }
-    void clickPin(TSlideForm& form) { QTest::mouseClick(form.panel->PinButton(), Qt::LeftButton); }
+    void clickPin(TSlideForm& form) { QTest::mouseClick(testing::PanelParts(form.panel).pinButton, Qt::LeftButton); }
 
     std::unique_ptr<testing::HostFixture> fixture;
 };
@@ -150,7 +144,7 @@ void tst_Slide::slideOpenAndShut() {
     QVERIFY(form.log.isEmpty());
     fixture->platform.Advance(Tick * opening.size());
     QCOMPARE(form.log, animateSteps(opening, "open") << QStringLiteral("state %1 open").arg(openWidth));
-    QVERIFY(!form.panel->TimerExpand()->Running());
+    QVERIFY(!testing::PanelParts(form.panel).timerExpand->Running());
     fixture->platform.Advance(10 * Tick); // open and at rest
     QCOMPARE(form.log.size(), opening.size() + 1);
 
@@ -163,7 +157,7 @@ void tst_Slide::slideOpenAndShut() {
     QCOMPARE(form.log, animateSteps(shutting, "shut") << QStringLiteral("state 27 shut"));
     // The pages had been given the shut panel's page area before OnStateChange.
     QCOMPARE(form.pageAtStateChange, (TBounds{1, 25, 0, form.panel->Height() - 26}));
-    QVERIFY(!form.panel->TimerCollapse()->Running());
+    QVERIFY(!testing::PanelParts(form.panel).timerCollapse->Running());
 }
 
 void tst_Slide::leavingDuringAnExpandReversesIt() {
@@ -236,7 +230,7 @@ void tst_Slide::pinnedWhileExpandingCompletesAndStaysOpen() {
     fixture->platform.Advance(4 * Tick); // 57
     clickPin(form);
     QVERIFY(form.panel->Fixed());
-    QVERIFY(!form.panel->TimerState()->Running());
+    QVERIFY(!testing::PanelParts(form.panel).timerState->Running());
     testing::placeCursor(fixture->platform, form.panel, 600, 300);
     fixture->platform.Advance(40 * Tick);
     QCOMPARE(form.log, animateSteps({37, 47, 57}, "open")
@@ -267,7 +261,7 @@ void tst_Slide::unpinning() {
 
     clickPin(form);
     QCOMPARE(form.log, QStringList{"fixed off"}); // at once
-    QVERIFY(form.panel->TimerState()->Running());
+    QVERIFY(testing::PanelParts(form.panel).timerState->Running());
     fixture->platform.Advance(Tick - 1);
     QVERIFY(form.panel->Open()); // the first watch tick comes a full period later
     fixture->platform.Advance(20 * Tick);
@@ -288,23 +282,23 @@ void tst_Slide::fixedInCodeAndByClick() {
     if (!clickFirst) {
         form.panel->SetFixed(true);
         // Pinned glyph, but the watch still runs and the panel follows the cursor; no event.
-        QVERIFY(form.panel->TimerState()->Running());
+        QVERIFY(testing::PanelParts(form.panel).timerState->Running());
         hoverOpen(form);
         QVERIFY(!form.log.contains("fixed on"));
         clickPin(form); // Fixed false, the watch keeps running
         QVERIFY(!form.panel->Fixed());
-        QVERIFY(form.panel->TimerState()->Running());
+        QVERIFY(testing::PanelParts(form.panel).timerState->Running());
         QCOMPARE(form.log.last(), QStringLiteral("fixed off"));
     } else {
         clickPin(form); // Fixed true, watch stopped
         form.panel->SetFixed(false);
-        QVERIFY(!form.panel->TimerState()->Running()); // the watch stays stopped
+        QVERIFY(!testing::PanelParts(form.panel).timerState->Running()); // the watch stays stopped
         testing::placeCursor(fixture->platform, form.panel, 5, 300);
         fixture->platform.Advance(10 * Tick);
         QCOMPARE(form.panel->Width(), 27);
         clickPin(form); // Fixed true again, the watch still stopped
         QVERIFY(form.panel->Fixed());
-        QVERIFY(!form.panel->TimerState()->Running());
+        QVERIFY(!testing::PanelParts(form.panel).timerState->Running());
         QCOMPARE(form.log, QStringList({"fixed on", "fixed on"}));
     }
 }
@@ -381,13 +375,13 @@ void tst_Slide::exceptionInOnAnimate() {
     testing::placeCursor(fixture->platform, form.panel, 5, 300);
     fixture->platform.Advance(9 * Tick); // watch, 37 .. 97, then 100 throws before the end test
     QCOMPARE(fixture->platform.Errors, QStringList{"Fehler im Ereignis"});
-    QVERIFY(form.panel->TimerExpand()->Running());
+    QVERIFY(testing::PanelParts(form.panel).timerExpand->Running());
     QVERIFY(!form.panel->AlignDisabled());
     QVERIFY(!form.panel->PaintingSuspended());
     fixture->platform.Advance(Tick); // the next tick sets 100 again and ends the slide
     QCOMPARE(form.log.mid(form.log.size() - 3),
              QStringList({"animate 100 open", "animate 100 open", "state 100 open"}));
-    QVERIFY(!form.panel->TimerExpand()->Running());
+    QVERIFY(!testing::PanelParts(form.panel).timerExpand->Running());
 }
 
 void tst_Slide::paintsPerTick() {
@@ -396,17 +390,19 @@ void tst_Slide::paintsPerTick() {
     testing::placeCursor(fixture->platform, form.panel, 5, 300);
     fixture->platform.Advance(2 * Tick); // watch, first step: 37
     testing::PaintCounter paints(&form);
-    int paintsDuringTick = -1;
+    int panelPaintsDuringTick = -1;
+    int formPaintsDuringTick = -1;
     form.onAnimate = [&] {
-        testing::flushEvents(); // nothing of the tick may reach the screen yet
-        paintsDuringTick = paints.paints(form.panel);
+        testing::flushEvents(); // nothing of the panel may reach the screen yet
+        panelPaintsDuringTick = paints.paints(form.panel);
+        formPaintsDuringTick = paints.paints(&form);
     };
     fixture->platform.Advance(Tick); // 47
-    QCOMPARE(paintsDuringTick, 0);
+    QCOMPARE(panelPaintsDuringTick, 0);
     QCOMPARE(paints.paints(form.panel), 1);
-    QCOMPARE(paints.paints(form.panel->CaptionStrip()), 1);
+    QCOMPARE(paints.paints(testing::PanelParts(form.panel).strip), 1);
     // The page's face is its shape, which covers it whole: the shape paints, the page beneath doesn't.
-    QCOMPARE(paints.paints(form.page->Shape()), 1);
+    QCOMPARE(paints.paints(testing::innerShape(form.page)), 1);
     QCOMPARE(paints.paints(form.page), 0);
     QCOMPARE(paints.paints(&form), 0); // an expand step leaves the parent alone
 
@@ -415,9 +411,38 @@ void tst_Slide::paintsPerTick() {
     fixture->platform.Advance(Tick); // the watch decides
     paints.reset();
     fixture->platform.Advance(Tick); // 90
-    QCOMPARE(paintsDuringTick, 0);
+    QCOMPARE(panelPaintsDuringTick, 0);
     QCOMPARE(paints.paints(form.panel), 1);
-    QCOMPARE(paints.paints(&form), 1); // a collapse step repaints the parent once more
+    // A collapse step repaints the parent once more. Only the panel holds its painting: the strip of
+    // the parent that the narrower panel uncovers may already show while the tick runs.
+    QCOMPARE(paints.paints(&form) - formPaintsDuringTick, 1);
+}
+
+void tst_Slide::holdingOnePanelLeavesTheRestOfTheWindowPainting() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    auto* other = new TPanel(&form);
+    other->SetParent(&form);
+    other->SetBounds(400, 100, 200, 100);
+    testing::flushEvents();
+    testing::PaintCounter paints(&form);
+
+    form.panel->Tabs()->BeginUpdate(); // held until EndUpdate
+    form.panel->SetWidth(60);
+    other->SetColor(clRed);
+    form.page->SetColor(clBlue);
+    testing::flushEvents();
+    QCOMPARE(paints.paints(other), 1);
+    QCOMPARE(paints.paints(form.panel), 0);
+    QCOMPARE(paints.paints(testing::innerShape(form.page)), 0);
+
+    paints.reset();
+    form.panel->Tabs()->EndUpdate();
+    testing::flushEvents();
+    QCOMPARE(paints.paints(form.panel), 1);
+    QCOMPARE(paints.paints(testing::PanelParts(form.panel).strip), 1);
+    QCOMPARE(paints.paints(testing::innerShape(form.page)), 1);
+    QCOMPARE(paints.paints(other), 0);
 }
 
 void tst_Slide::pinGlyphs() {
@@ -428,7 +453,7 @@ void tst_Slide::pinGlyphs() {
         QImage(QStringLiteral(":/zarel/pins/pin-unpinned.png")).convertToFormat(QImage::Format_ARGB32);
     const QImage pinned =
         QImage(QStringLiteral(":/zarel/pins/pin-pinned.png")).convertToFormat(QImage::Format_ARGB32);
-    TSpeedButton* pin = form.panel->PinButton();
+    TSpeedButton* pin = testing::PanelParts(form.panel).pinButton;
     QCOMPARE(pin->Glyph(), unpinned);
     QCOMPARE(pin->VisibleCell(), 0);
     QTest::mousePress(pin, Qt::LeftButton);
@@ -448,11 +473,11 @@ void tst_Slide::noSlideAndNoGlyphWhileDesigning() {
     TSlideForm form(100, "apLeft", true);
     testing::showActive(&form);
     QCOMPARE(form.panel->Width(), 100);
-    QVERIFY(!form.panel->TimerState()->Running());
-    QVERIFY(form.panel->PinButton()->Glyph().isNull());
+    QVERIFY(!testing::PanelParts(form.panel).timerState->Running());
+    QVERIFY(testing::PanelParts(form.panel).pinButton->Glyph().isNull());
     form.panel->SetFixed(true);
     QVERIFY(form.panel->Fixed());
-    QVERIFY(form.panel->PinButton()->Glyph().isNull());
+    QVERIFY(testing::PanelParts(form.panel).pinButton->Glyph().isNull());
     testing::placeCursor(fixture->platform, form.panel, 600, 300);
     fixture->platform.Advance(20 * Tick);
     QCOMPARE(form.panel->Width(), 100);

@@ -1,10 +1,11 @@
 // The program's start-up: the style it asks for, what it does when the style is missing or an
 // embedded style cannot be read, and when the window's description is missing.
-#include "FormLoader.h"
 #include "HostFixture.h"
 #include "Startup.h"
-#include "StyleManager.h"
 #include "Unit2.h"
+
+#include <zarel/host/graphics/StyleManager.h>
+#include <zarel/host/platform/Resources.h>
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ QByteArray embeddedStyle() {
 // control arrived (it is being read then), and whether it was shown.
 class MainWindowWatch : public QObject {
 public:
-    explicit MainWindowWatch(const VirtualPlatform& platform)
+    explicit MainWindowWatch(const testing::VirtualPlatform& platform)
         : FPlatform(platform) {
         qApp->installEventFilter(this);
     }
@@ -69,7 +70,7 @@ protected:
     }
 
 private:
-    const VirtualPlatform& FPlatform;
+    const testing::VirtualPlatform& FPlatform;
 };
 
 } // namespace

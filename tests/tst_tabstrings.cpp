@@ -1,12 +1,14 @@
 // The Tabs list of a side panel: it reads empty whatever is written, its writes only render the
 // caption strip again, and its update bracket sets the panel's Updating and holds back its painting.
-#include "ClassBuilder.h"
-#include "Form.h"
-#include "HostErrors.h"
+#include <zarel/host/forms/ClassBuilder.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/core/Exceptions.h>
 #include "HostFixture.h"
-#include "claZarelAnimationPanel.h"
-#include "claZarelAnimationPanelTabSheet.h"
-#include "claZarelAnimationPanelTabStrings.h"
+#include "Probes.h"
+#include "StoredForm.h"
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
+#include <zarel/claZarelAnimationPanelTabStrings.h>
 
 #include <QTest>
 #include <functional>
@@ -17,29 +19,20 @@ using namespace zarel;
 namespace {
 
 // A shown window with a left side panel read from a stored description, with two pages.
-class TTabsForm : public TForm {
+class TTabsForm : public testing::StoredForm {
 public:
-    TTabsForm()
-        : TForm(nullptr) {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            ClassBuilder<TTabsForm>(QStringLiteral("TTabsForm"), QStringLiteral("TForm"));
-        }
-        readComponentFromText(
-            this,
-            QStringLiteral("object Form: TTabsForm\n ClientWidth = 880\n ClientHeight = 634\n"
+    TTabsForm() {
+        Read(QStringLiteral("object Form: TTabsForm\n ClientWidth = 880\n ClientHeight = 634\n"
                            " object Panel: TZarelAnimationPanel\n  Width = 180\n  Typ = apLeft\n"
                            "  object Page1: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
                            "   Caption = 'Seite 1'\n  end\n"
                            "  object Page2: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
-                           "   Caption = 'Seite 2'\n   SavePageIndex = 1\n  end\n end\nend\n"),
-            QStringLiteral("TEST"), Binding());
-        panel = dynamic_cast<TZarelAnimationPanel*>(FindComponent(QStringLiteral("Panel")));
+                            "   Caption = 'Seite 2'\n   SavePageIndex = 1\n  end\n end\nend\n"));
+        panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
     }
 
     TStrings* tabs() const { return panel->Tabs(); }
-    int renders() const { return panel->CaptionStrip()->RenderCount(); }
+    int renders() const { return testing::renderCount(testing::PanelParts(panel).strip); }
 
     TZarelAnimationPanel* panel = nullptr;
 };
@@ -116,7 +109,7 @@ void tst_TabStrings::writingTabsCopiesInsideOneUpdateBracket() {
     testing::showActive(&form);
     testing::PaintCounter paints(&form);
     TZarelAnimationPanel* panel = form.panel;
-    TWinControl* strip = panel->CaptionStrip();
+    TWinControl* strip = testing::PanelParts(panel).strip;
     const int before = form.renders();
 
     WatchedList source{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
@@ -217,7 +210,7 @@ void tst_TabStrings::unlinkedAdapterDoesNothing() {
     testing::showActive(&form);
     TZarelAnimationPanelTabStrings tabs;
     if (link == QLatin1String("strip"))
-        tabs.AnimationPanel = form.panel->CaptionStrip();
+        tabs.AnimationPanel = testing::PanelParts(form.panel).strip;
     else if (link == QLatin1String("page"))
         tabs.AnimationPanel = form.panel->Pages(0);
     const int before = form.renders();
@@ -260,7 +253,7 @@ void tst_TabStrings::panelWithoutParentWindow() {
     QFETCH(bool, updatingAfter);
     TZarelAnimationPanel panel(nullptr);
     panel.SetName(QStringLiteral("AnimationPanel7"));
-    const int before = panel.CaptionStrip()->RenderCount();
+    const int before = testing::renderCount(testing::PanelParts(&panel).strip);
 
     QString message;
     try {
@@ -271,7 +264,7 @@ void tst_TabStrings::panelWithoutParentWindow() {
     QCOMPARE(message, QStringLiteral("Element 'AnimationPanel7' hat kein übergeordnetes Fenster"));
     QCOMPARE(panel.Updating(), updatingAfter);
     QCOMPARE(panel.PaintingSuspended(), false);
-    QCOMPARE(panel.CaptionStrip()->RenderCount(), before);
+    QCOMPARE(testing::renderCount(testing::PanelParts(&panel).strip), before);
 }
 
 QTEST_MAIN(tst_TabStrings)

@@ -1,8 +1,8 @@
 // Timers on the virtual virtualClock: the period, what restarts it and what does not, errors raised by a
 // handler, and the order of timers that fall due at the same moment.
-#include "HostErrors.h"
+#include <zarel/host/core/Exceptions.h>
 #include "HostFixture.h"
-#include "Timer.h"
+#include <zarel/host/platform/Timer.h>
 
 #include <QTest>
 
@@ -14,7 +14,7 @@ namespace {
 
 // Fires are logged as "name@time" on the virtual virtualClock.
 QStringList fires;
-const VirtualPlatform* virtualClock = nullptr;
+const testing::VirtualPlatform* virtualClock = nullptr;
 
 // A running timer that logs its fires; an interval of 0 keeps the host's default.
 TTimer* loggingTimer(TComponent* owner, const QString& name, int interval) {

@@ -1,9 +1,9 @@
 #include "HostFixture.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "HostClasses.h"
-#include "ZarelRegistration.h"
+#include "Unit2.h"
+
+#include <zarel/host/controls/Application.h>
+#include <zarel/host/controls/Form.h>
 
 #include <QApplication>
 #include <QTest>
@@ -12,8 +12,7 @@ namespace testing {
 
 void HostFixture::initTestCase() {
     QApplication::setFont(host::defaultFont());
-    host::registerHostClasses();
-    zarel::registerZarelComponents();
+    registerDemoClasses();
 }
 
 HostFixture::HostFixture() {
@@ -26,18 +25,6 @@ HostFixture::~HostFixture() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             qWarning("a window was left shown: %s", qPrintable(w->windowTitle()));
-}
-
-PaintCounter::PaintCounter(QWidget* root) {
-    root->installEventFilter(this);
-    for (QWidget* child : root->findChildren<QWidget*>())
-        child->installEventFilter(this);
-}
-
-bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint)
-        ++FCounts[watched];
-    return false;
 }
 
 void showActive(host::TForm* form) {
@@ -53,8 +40,13 @@ void flushEvents() {
     QCoreApplication::processEvents();
 }
 
-void placeCursor(host::VirtualPlatform& platform, const host::TControl* control, int x, int y) {
+void placeCursor(VirtualPlatform& platform, const host::TControl* control, int x, int y) {
     platform.Cursor = control->mapToGlobal(QPoint(x, y));
+}
+
+int renderCount(const QWidget* strip) {
+    const auto& platform = dynamic_cast<const VirtualPlatform&>(host::platform());
+    return platform.AccessibilityEvents(strip, QAccessible::VisibleDataChanged);
 }
 
 } // namespace testing

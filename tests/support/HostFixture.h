@@ -1,12 +1,9 @@
 #pragma once
 
+#include "PaintCounter.h"
 #include "VirtualPlatform.h"
 
-#include <QHash>
-#include <QObject>
-#include <QPointer>
 #include <QWidget>
-#include <memory>
 
 namespace host {
 class TForm;
@@ -15,32 +12,19 @@ class TControl;
 
 namespace testing {
 
-// Each test runs on a fresh virtual platform (clock, cursor, keys, message recorder); the fixture
-// fails the test on any Qt warning and checks that no window is left shown afterwards.
+// Each test runs on a fresh virtual platform (clock, cursor, keys, recorders of message boxes and
+// accessibility events); the fixture fails the test on any Qt warning and checks that no window is
+// left shown afterwards.
 class HostFixture {
 public:
-    // Once per test executable: the host's default font and the registered component classes.
+    // Once per test executable: the host's default font and the classes of the stored forms.
     static void initTestCase();
     HostFixture();
     ~HostFixture();
     HostFixture(const HostFixture&) = delete;
     HostFixture& operator=(const HostFixture&) = delete;
 
-    host::VirtualPlatform platform;
-};
-
-// Counts the paint events that each widget of a tree receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* root);
-    int paints(const QWidget* widget) const { return FCounts.value(static_cast<const QObject*>(widget)); }
-    void reset() { FCounts.clear(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QHash<const QObject*, int> FCounts;
+    VirtualPlatform platform;
 };
 
 // Shows the form and makes it the active window with its active control focused, as a desktop does.
@@ -48,6 +32,9 @@ void showActive(host::TForm* form);
 // Delivers posted events (paints among them) without waiting for anything.
 void flushEvents();
 // Places the virtual cursor at a point given in the control's client coordinates.
-void placeCursor(host::VirtualPlatform& platform, const host::TControl* control, int x, int y);
+void placeCursor(VirtualPlatform& platform, const host::TControl* control, int x, int y);
+// How many times a caption strip has rendered on the bound virtual platform: every render tells
+// assistive technology that the strip's content changed.
+int renderCount(const QWidget* strip);
 
 } // namespace testing

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Control.h"
+
+namespace host {
+
+enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+
+// A lowered line or frame, drawn in the button shadow colour.
+class TBevel : public TControl {
+public:
+    explicit TBevel(TComponent* owner);
+    TBevelShape Shape() const { return FShape; }
+    void SetShape(TBevelShape value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TBevelShape FShape = TBevelShape::bsBox;
+};
+
+} // namespace host

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "Alignment.h"
+#include <zarel/host/core/Component.h>
+
+#include <QPointer>
+#include <QWidget>
+
+namespace host {
+
+class TControl;
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+using TMouseEvent =
+    std::function<void(TObject* sender, TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
+
+// The space a control keeps around itself when it aligns with margins; a change realigns the
+// control's parent.
+class TMargins {
+public:
+    explicit TMargins(TControl* control)
+        : FControl(control) {}
+    int Left() const { return FValues.Left; }
+    int Top() const { return FValues.Top; }
+    int Right() const { return FValues.Right; }
+    int Bottom() const { return FValues.Bottom; }
+    void SetLeft(int value) { Set(FValues.Left, value); }
+    void SetTop(int value) { Set(FValues.Top, value); }
+    void SetRight(int value) { Set(FValues.Right, value); }
+    void SetBottom(int value) { Set(FValues.Bottom, value); }
+    void SetBounds(int left, int top, int right, int bottom);
+    const TMarginValues& Values() const { return FValues; }
+
+private:
+    void Set(int& field, int value);
+    TControl* FControl;
+    TMarginValues FValues;
+};
+
+// The window that decides which of its controls holds the keyboard focus (a form). A control that
+// lives in a plain Qt window has none and takes the focus itself.
+class TFocusHost {
+public:
+    virtual ~TFocusHost() = default;
+    // Makes `control` the focused control of the window, activating the window if it is not.
+    virtual void FocusControl(TControl* control) = 0;
+};
+
+// Every control is a QWidget, so that it can live in any Qt window. Bounds are kept as the host
+// keeps them (a width may be negative; the widget then shows nothing), children are placed by the
+// host's alignment rule, and every call from Qt into the control is guarded.
+class TControl : public QWidget, public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    // The parent control, or nullptr when the parent is not one of ours (or there is none).
+    TControl* Parent() const;
+    // Puts the control into `parent` (nullptr takes it out) and realigns both parents.
+    void SetParent(QWidget* parent);
+    // The focus host that contains the control (itself, if it is one), or nullptr.
+    TFocusHost* FocusHost() const;
+    // The child controls in child order (the last one is drawn over its siblings).
+    QList<TControl*> Controls() const;
+
+    int Left() const { return FBounds.Left; }
+    int Top() const { return FBounds.Top; }
+    int Width() const { return FBounds.Width; }
+    int Height() const { return FBounds.Height; }
+    TBounds BoundsRect() const { return FBounds; }
+    void SetLeft(int value) { SetBounds(value, FBounds.Top, FBounds.Width, FBounds.Height); }
+    void SetTop(int value) { SetBounds(FBounds.Left, value, FBounds.Width, FBounds.Height); }
+    virtual void SetWidth(int value) { SetBounds(FBounds.Left, FBounds.Top, value, FBounds.Height); }
+    void SetHeight(int value) { SetBounds(FBounds.Left, FBounds.Top, FBounds.Width, value); }
+    // Moves and sizes the control; a size change realigns its children and calls Resize, and any
+    // change of an aligned control realigns its parent.
+    virtual void SetBounds(int left, int top, int width, int height);
+    virtual int ClientWidth() const { return FBounds.Width; }
+    virtual int ClientHeight() const { return FBounds.Height; }
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign value);
+    bool AlignWithMargins() const { return FAlignWithMargins; }
+    void SetAlignWithMargins(bool value);
+    TMargins& Margins() { return FMargins; }
+    const TMargins& Margins() const { return FMargins; }
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value);
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool value) { setEnabled(value); }
+    // Makes the control the last child of its parent, drawn over its siblings.
+    void BringToFront();
+    void SendToBack();
+
+    // Holds back the realignment of the children; the calls nest, and a realignment asked for
+    // meanwhile runs once at the outermost EnableAlign.
+    void DisableAlign() { ++FAlignLevel; }
+    void EnableAlign();
+    bool AlignDisabled() const { return FAlignLevel > 0; }
+    // Aligns the children now (or notes it while alignment is held back).
+    void Realign();
+
+    // Suspends and resumes the painting of the control and its children; nothing of them reaches the
+    // screen meanwhile, while the rest of the window paints as usual. Pairs nest; the changes made in
+    // between reach the screen together after the outermost resume.
+    void SuspendPainting();
+    void ResumePainting();
+    bool PaintingSuspended() const { return FPaintSuspended > 0; }
+    // Invalidates the whole control with all its children: one repaint of the lot follows.
+    void RedrawWindow();
+    // Invalidates the control's own face; children that cover themselves keep what they show.
+    void Invalidate() { update(); }
+
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value);
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int value) { FTabOrder = value; }
+    // Whether the control can take the keyboard focus now: it and all its parents are visible and
+    // enabled, and it lives in a form that is shown.
+    virtual bool CanFocus() const;
+    // Makes the control the active control of its form (in a plain Qt window: focuses it).
+    void SetFocus();
+    // Whether the control's own window holds the keyboard focus.
+    bool Focused() const { return hasFocus(); }
+    // Whether the control has its window: a windowed control from its first showing on, a windowless
+    // one always. Only then does a size change call Resize.
+    bool HandleAllocated() const { return !FWindowed || FHandleAllocated; }
+
+    const QString& Hint() const { return FHint; }
+    void SetHint(const QString& value) { FHint = value; }
+
+    TNotifyEvent OnResize;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+
+    // The form passes a change of its focused control down to every control.
+    virtual void FocusChanged(TControl* focused);
+    // A dialog key (Tab with modifiers) that the focused control left alone; returns true when
+    // handled. The host offers it to the child controls in turn.
+    virtual bool DialogKey(int key);
+    // The form calls these when the control becomes or stops being its active control.
+    virtual void DoEnter();
+    virtual void DoExit();
+
+protected:
+    // The size changed; raises OnResize.
+    virtual void Resize();
+    virtual void Click();
+    virtual void MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // The area in which the children are aligned.
+    virtual TBounds AlignRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+    // Sets the stored bounds and the widget's geometry, without notifications.
+    void ApplyBounds(const TBounds& bounds);
+    // A change that may move the control within its parent's alignment.
+    void RequestAlign();
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+    // Destroys the child controls, last first, as a host control does before its owned components.
+    void DestroyChildControls();
+    // For controls without a window of their own (shapes, labels, speed buttons, bevels): they hear
+    // of every size change at once.
+    void SetWindowless() { FWindowed = false; }
+    // A windowed control gets its window when it is first shown, and with it a first Resize.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class TMargins;
+    void AlignControls();
+
+    TBounds FBounds;
+    TAlign FAlign = TAlign::alNone;
+    bool FAlignWithMargins = false;
+    TMargins FMargins{this};
+    bool FVisible = true;
+    int FAlignLevel = 0;
+    int FPaintSuspended = 0;
+    bool FAlignNeeded = false;
+    bool FTabStop = false;
+    int FTabOrder = -1;
+    QString FHint;
+    bool FPressedLeft = false;
+    bool FWindowed = true;
+    bool FHandleAllocated = false;
+};
+
+using TWinControl = TControl;
+using TGraphicControl = TControl;
+
+TMouseButton toMouseButton(Qt::MouseButton button);
+
+} // namespace host

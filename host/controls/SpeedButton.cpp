@@ -1,0 +1,71 @@
+#include "SpeedButton.h"
+
+#include <zarel/host/graphics/Colors.h>
+
+#include <QPainter>
+
+namespace host {
+
+TSpeedButton::TSpeedButton(TComponent* owner)
+    : TControl(owner) {
+    SetWindowless();
+    ApplyBounds({0, 0, 23, 22});
+}
+
+void TSpeedButton::SetNumGlyphs(int value) {
+    FNumGlyphs = std::clamp(value, 1, 4);
+    update();
+}
+
+void TSpeedButton::SetGlyph(const QImage& glyph) {
+    FGlyph = glyph;
+    update();
+}
+
+int TSpeedButton::VisibleCell() const {
+    if (FGlyph.isNull())
+        return -1;
+    int cell = 0;
+    if (!isEnabled())
+        cell = 1;
+    else if (FDown)
+        cell = 2;
+    return cell < FNumGlyphs ? cell : 0;
+}
+
+void TSpeedButton::MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    if (button == TMouseButton::mbLeft) {
+        FDown = true;
+        update();
+    }
+    TControl::MouseDown(button, shift, x, y);
+}
+
+void TSpeedButton::MouseUp(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    if (button == TMouseButton::mbLeft) {
+        FDown = false;
+        update();
+    }
+    TControl::MouseUp(button, shift, x, y);
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, colorToQColor(clBtnFace));
+    painter.setPen(colorToQColor(FDown ? clBtnShadow : clBtnHighlight));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(colorToQColor(FDown ? clBtnHighlight : clBtnShadow));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    const int cell = VisibleCell();
+    if (cell < 0)
+        return;
+    const int cellWidth = FGlyph.width() / FNumGlyphs;
+    const QRect source(cell * cellWidth, 0, cellWidth, FGlyph.height());
+    const QPoint at((Width() - cellWidth) / 2, (Height() - FGlyph.height()) / 2);
+    painter.drawImage(at, FGlyph, source);
+}
+
+} // namespace host

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ClassRegistry.h"
+
+namespace host {
+
+// Publishes the host's own classes (forms, panels, standard controls, timers, image lists, data
+// modules, the picture view) to `registry`.
+void registerHostClasses(ClassRegistry& registry = ClassRegistry::Global());
+// Publishes what a data module's description holds: the data module itself and image lists.
+void registerDataModuleClasses(ClassRegistry& registry);
+
+} // namespace host

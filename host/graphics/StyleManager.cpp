@@ -1,0 +1,163 @@
+#include "StyleManager.h"
+
+#include <zarel/host/core/Exceptions.h>
+#include <zarel/host/core/Messages.h>
+#include <zarel/host/platform/Platform.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaEnum>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace host {
+
+namespace {
+
+const QByteArray StyleHeader = QByteArrayLiteral("ZAREL_STYLE 1.0");
+
+struct KnownStyle {
+    QString resourceName;
+    StyleDescription description;
+};
+
+QList<KnownStyle>& knownStyles() {
+    static QList<KnownStyle> styles;
+    return styles;
+}
+
+QString& activeStyle() {
+    static QString name;
+    return name;
+}
+
+EStyleError unreadable(const QString& why) {
+    return EStyleError(why);
+}
+
+QPalette::ColorRole paletteRole(const QString& name) {
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    bool ok = false;
+    const int value = roles.keyToValue(name.toLatin1().constData(), &ok);
+    if (!ok || value < 0 || value >= QPalette::NColorRoles)
+        throw unreadable(messages::SStyleUnknownRole(name));
+    return QPalette::ColorRole(value);
+}
+
+} // namespace
+
+StyleDescription parseStyle(const QByteArray& bytes) {
+    if (!bytes.startsWith(StyleHeader))
+        throw unreadable(messages::SStyleHeaderMissing());
+    const QString text = QString::fromUtf8(bytes.mid(StyleHeader.size()));
+    StyleDescription style;
+    enum class Section { Fields, Palette, StyleSheet } section = Section::Fields;
+    QStringList sheet;
+    for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.endsWith(QLatin1Char('\r')) ? rawLine.chopped(1) : rawLine;
+        if (section == Section::StyleSheet) {
+            sheet.append(line);
+            continue;
+        }
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        if (trimmed == QLatin1String("[Palette]")) {
+            section = Section::Palette;
+            continue;
+        }
+        if (trimmed == QLatin1String("[StyleSheet]")) {
+            section = Section::StyleSheet;
+            continue;
+        }
+        const int eq = trimmed.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            throw unreadable(messages::SStyleInvalidLine(trimmed.left(40)));
+        const QString key = trimmed.left(eq).trimmed();
+        const QString value = trimmed.mid(eq + 1).trimmed();
+        if (section == Section::Palette) {
+            const QColor color = QColor::fromString(value);
+            if (!color.isValid())
+                throw unreadable(messages::SStyleInvalidColor(value.left(40)));
+            style.palette.append({paletteRole(key), color});
+        } else if (key == QLatin1String("Name")) {
+            style.name = value;
+        } else if (key == QLatin1String("Version")) {
+            style.version = value;
+        } else if (key == QLatin1String("Author")) {
+            style.author = value;
+        } else if (key == QLatin1String("AuthorEMail")) {
+            style.authorEMail = value;
+        } else if (key == QLatin1String("AuthorURL")) {
+            style.authorUrl = value;
+        } else {
+            throw unreadable(messages::SStyleUnknownField(key.left(40)));
+        }
+    }
+    if (style.name.isEmpty())
+        throw unreadable(messages::SStyleNameMissing());
+    style.styleSheet = sheet.join(QLatin1Char('\n'));
+    return style;
+}
+
+void TStyleManager::LoadEmbeddedStyles(const QString& directory) {
+    QStringList failed;
+    const QDir dir(directory);
+    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.zstyle")}, QDir::Files, QDir::Name)) {
+        const QString resourceName = file.completeBaseName().toUpper();
+        try {
+            QFile f(file.filePath());
+            if (!f.open(QIODevice::ReadOnly))
+                throw unreadable(messages::SStyleUnreadable());
+            StyleDescription style = parseStyle(f.readAll());
+            for (const KnownStyle& known : knownStyles())
+                if (known.description.name.compare(style.name, Qt::CaseInsensitive) == 0)
+                    throw unreadable(messages::SStyleNameTaken());
+            knownStyles().append({resourceName, std::move(style)});
+        } catch (const EStyleError&) {
+            failed.append(resourceName);
+        }
+    }
+    if (failed.size() == 1)
+        throw EStyleError(messages::SStyleLoadError(failed.first()));
+    if (failed.size() > 1)
+        throw EStyleError(messages::SStyleLoadErrors(failed.join(QStringLiteral(", "))));
+}
+
+bool TStyleManager::TrySetStyle(const QString& name, bool showErrorDialog) {
+    for (const KnownStyle& known : knownStyles()) {
+        if (known.description.name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const StyleDescription& style = known.description;
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette palette = QApplication::style()->standardPalette();
+        for (const auto& entry : style.palette)
+            palette.setColor(entry.first, entry.second);
+        QApplication::setPalette(palette);
+        qApp->setStyleSheet(style.styleSheet);
+        activeStyle() = style.name;
+        return true;
+    }
+    if (showErrorDialog)
+        platform().MessageBox(messages::SStyleNotFound(name), TMessageKind::Error);
+    return false;
+}
+
+QStringList TStyleManager::StyleNames() {
+    QStringList names;
+    for (const KnownStyle& known : knownStyles())
+        names.append(known.description.name);
+    return names;
+}
+
+QString TStyleManager::ActiveStyleName() {
+    return activeStyle();
+}
+
+void TStyleManager::Reset() {
+    knownStyles().clear();
+    activeStyle().clear();
+}
+
+} // namespace host

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QAccessibleEvent;
+#include <functional>
+#include <memory>
+
+namespace host {
+
+// One running periodic timer of the platform; destroying it stops it.
+class TimerDriver {
+public:
+    virtual ~TimerDriver() = default;
+    // Starts a fresh period: the first tick comes one interval from now.
+    virtual void Start(int intervalMs) = 0;
+    virtual void Stop() = 0;
+};
+
+enum class TMessageKind { Information, Error };
+
+// The one seam through which time, the cursor, the modifier keys, the application's activation,
+// message boxes, the error report and what assistive technology is told reach the components. The
+// program binds it to Qt; tests bind a virtual clock, a cursor they place and recorders of
+// message-box texts and accessibility events.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual std::unique_ptr<TimerDriver> CreateTimer(std::function<void()> onTick) = 0;
+    // The cursor position in screen coordinates.
+    virtual QPoint CursorPos() = 0;
+    virtual bool CtrlDown() = 0;
+    virtual bool ShiftDown() = 0;
+    // Whether one of the application's own windows is the active window of the desktop.
+    virtual bool ApplicationActive() = 0;
+    // A modal message box with the text; returns when the user has closed it.
+    virtual void MessageBox(const QString& text, TMessageKind kind) = 0;
+    // Tells assistive technology (screen readers) of a change, when any is listening.
+    virtual void NotifyAccessibility(QAccessibleEvent& event) = 0;
+};
+
+// The platform now bound; the Qt binding unless a test bound another.
+Platform& platform();
+// Binds `p` (not owned) as the platform; nullptr restores the Qt binding.
+void bindPlatform(Platform* p);
+
+// The application's default error report: shows the message of the exception being handled and
+// lets the program go on. Call it only from inside a catch block.
+void handleCurrentException();
+
+// Runs `f` and hands any exception to the error report: every place where Qt calls into our code
+// goes through here, so that no exception crosses Qt's event loop.
+template <class F> void guarded(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        handleCurrentException();
+    }
+}
+
+} // namespace host

@@ -1,0 +1,82 @@
+#include "VirtualPlatform.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace testing {
+
+class VirtualTimerDriver : public host::TimerDriver {
+public:
+    VirtualTimerDriver(VirtualPlatform* clock, std::function<void()> onTick)
+        : FClock(clock)
+        , FOnTick(std::move(onTick)) {}
+    ~VirtualTimerDriver() override { Stop(); }
+
+    void Start(int intervalMs) override {
+        Stop();
+        FInterval = std::max(1, intervalMs);
+        FClock->FRunning.push_back({this, FClock->FNow + FInterval, ++FClock->FSequence});
+    }
+    void Stop() override {
+        auto& running = FClock->FRunning;
+        running.erase(std::remove_if(running.begin(), running.end(),
+                                     [this](const VirtualPlatform::Slot& s) { return s.driver == this; }),
+                      running.end());
+    }
+
+    VirtualPlatform* FClock;
+    std::function<void()> FOnTick;
+    int FInterval = 1;
+};
+
+VirtualPlatform::VirtualPlatform() = default;
+
+VirtualPlatform::~VirtualPlatform() {
+    // Drivers that outlive the clock must not reach back into it.
+    FRunning.clear();
+}
+
+std::unique_ptr<host::TimerDriver> VirtualPlatform::CreateTimer(std::function<void()> onTick) {
+    return std::make_unique<VirtualTimerDriver>(this, std::move(onTick));
+}
+
+void VirtualPlatform::MessageBox(const QString& text, host::TMessageKind kind) {
+    (kind == host::TMessageKind::Error ? Errors : Messages).append(text);
+}
+
+void VirtualPlatform::NotifyAccessibility(QAccessibleEvent& event) {
+    Accessibility.push_back({event.object(), event.type(), event.child()});
+}
+
+int VirtualPlatform::AccessibilityEvents(const QObject* object, QAccessible::Event type) const {
+    return int(std::count_if(Accessibility.begin(), Accessibility.end(), [&](const AccessibilityEvent& e) {
+        return e.object == object && e.type == type;
+    }));
+}
+
+int VirtualPlatform::RunningTimers() const {
+    return int(FRunning.size());
+}
+
+void VirtualPlatform::Advance(qint64 ms) {
+    const qint64 end = FNow + ms;
+    for (;;) {
+        auto next = std::min_element(FRunning.begin(), FRunning.end(), [](const Slot& a, const Slot& b) {
+            return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+        });
+        if (next == FRunning.end() || next->due > end)
+            break;
+        FNow = next->due;
+        VirtualTimerDriver* driver = next->driver;
+        // The timer keeps its sequence: among timers due together, the one started first fires first,
+        // however often either has fired before.
+        next->due += driver->FInterval;
+        // The handler may stop, restart or destroy any timer, this one included.
+        std::function<void()> tick = driver->FOnTick;
+        tick();
+        QCoreApplication::sendPostedEvents();
+    }
+    FNow = end;
+}
+
+} // namespace testing

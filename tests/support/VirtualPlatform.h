@@ -1,0 +1,61 @@
+#pragma once
+
+#include <zarel/host/platform/Platform.h>
+
+#include <QAccessible>
+#include <QStringList>
+#include <vector>
+
+namespace testing {
+
+// The test binding of the platform seam: a virtual clock that fires due timers in order of their
+// due time (ties in the order they were started), a cursor and modifier keys that the test sets,
+// an activation flag, and a recorder of message-box texts. Nothing here sleeps.
+class VirtualPlatform : public host::Platform {
+public:
+    VirtualPlatform();
+    ~VirtualPlatform() override;
+
+    std::unique_ptr<host::TimerDriver> CreateTimer(std::function<void()> onTick) override;
+    QPoint CursorPos() override { return Cursor; }
+    bool CtrlDown() override { return Ctrl; }
+    bool ShiftDown() override { return Shift; }
+    bool ApplicationActive() override { return Active; }
+    void MessageBox(const QString& text, host::TMessageKind kind) override;
+    void NotifyAccessibility(QAccessibleEvent& event) override;
+    // How many accessibility events of `type` concerned `object` so far.
+    int AccessibilityEvents(const QObject* object, QAccessible::Event type) const;
+
+    // Moves the clock forward by `ms`, firing every timer that falls due on the way; after each tick
+    // the posted events (paints among them) are delivered, as the event loop would.
+    void Advance(qint64 ms);
+    qint64 Now() const { return FNow; }
+    int RunningTimers() const;
+
+    QPoint Cursor{-10000, -10000};
+    bool Ctrl = false;
+    bool Shift = false;
+    bool Active = true;
+    QStringList Messages;
+    QStringList Errors;
+    // What assistive technology was told, in order.
+    struct AccessibilityEvent {
+        const QObject* object;
+        QAccessible::Event type;
+        int child;
+    };
+    std::vector<AccessibilityEvent> Accessibility;
+
+private:
+    friend class VirtualTimerDriver;
+    struct Slot {
+        class VirtualTimerDriver* driver;
+        qint64 due;
+        quint64 sequence;
+    };
+    std::vector<Slot> FRunning;
+    qint64 FNow = 0;
+    quint64 FSequence = 0;
+};
+
+} // namespace testing
