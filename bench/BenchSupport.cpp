@@ -1,8 +1,8 @@
 #include "BenchSupport.h"
 
+#include "Unit2.h"
 #include <zarel/host/controls/Application.h>
 #include <zarel/host/graphics/StyleManager.h>
-#include "Unit2.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,6 +57,7 @@ DemoWindow::DemoWindow() {
     static bool stylesLoaded = false;
     if (!stylesLoaded) {
         host::TStyleManager::LoadEmbeddedStyles(QStringLiteral(":/zarel/styles"));
+        registerDemoClasses();
         stylesLoaded = true;
     }
     FApplication = std::make_unique<host::TApplication>();
@@ -115,34 +116,6 @@ void runFor(int ms) {
     QEventLoop* outer = std::exchange(currentLoop, nullptr);
     loop.exec();
     currentLoop = outer;
-}
-
-PaintCounter::PaintCounter(QWidget* root) {
-    watch(root);
-}
-
-void PaintCounter::watch(QWidget* root) {
-    root->removeEventFilter(this);
-    root->installEventFilter(this);
-    for (QWidget* child : root->findChildren<QWidget*>()) {
-        child->removeEventFilter(this);
-        child->installEventFilter(this);
-    }
-}
-
-int PaintCounter::total() const {
-    int sum = 0;
-    for (int n : FCounts)
-        sum += n;
-    return sum;
-}
-
-bool PaintCounter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint) {
-        ++FCounts[watched];
-        FRegions[watched] += static_cast<QPaintEvent*>(event)->region();
-    }
-    return false;
 }
 
 void result(const QString& what, const QString& measured, const QString& target, const char* verdict) {

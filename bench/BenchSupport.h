@@ -56,29 +56,6 @@ void wake();
 // Runs the event loop for `ms` milliseconds of wall time.
 void runFor(int ms);
 
-// Counts the paint events of every widget of a tree, the widgets created later included if
-// `watch` is called again.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* root);
-    void watch(QWidget* root);
-    int paints(const QWidget* widget) const { return FCounts.value(widget); }
-    // The union of the regions painted in the widget (its own coordinates) since the last reset.
-    QRegion painted(const QWidget* widget) const { return FRegions.value(widget); }
-    int total() const;
-    void reset() {
-        FCounts.clear();
-        FRegions.clear();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QHash<const QObject*, int> FCounts;
-    QHash<const QObject*, QRegion> FRegions;
-};
-
 // One line of the summary table that bench/run-bench prints at the end:
 // "RESULT|<what>|<measured>|<target>|<verdict>". An empty target gives no verdict.
 void result(const QString& what, const QString& measured, const QString& target = {},

@@ -7,9 +7,10 @@
 //   zarel-bench-render [calls]     (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "AllocationCounter.h"
 #include "BenchSupport.h"
-#include <zarel/host/graphics/Bitmap32.h>
+#include "Probes.h"
 #include "Unit2.h"
 #include "VirtualPlatform.h"
+#include <zarel/host/graphics/Bitmap32.h>
 
 #include <QApplication>
 
@@ -65,7 +66,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int calls = argc > 1 ? std::max(100, atoi(argv[1])) : 3000;
 
-    host::VirtualPlatform platform;
+    testing::VirtualPlatform platform;
     host::bindPlatform(&platform);
     {
         DemoWindow demo;

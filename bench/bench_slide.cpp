@@ -10,9 +10,11 @@
 // server, where the real pointer is moved.
 #include "BaselineWindow.h"
 #include "BenchSupport.h"
-#include <zarel/host/platform/Timer.h>
+#include "PaintCounter.h"
+#include "Probes.h"
 #include "Unit2.h"
 #include "VirtualPlatform.h"
+#include <zarel/host/platform/Timer.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -268,7 +270,8 @@ private:
     // (header, page) is its shape where that covers it whole: then the shape paints in its place.
     bool panelPaintedOnce() const {
         for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 FPanel, testing::PanelParts(FPanel).strip, testing::PanelParts(FPanel).header, FPanel->ActivePage()}) {
+                 FPanel, testing::PanelParts(FPanel).strip, testing::PanelParts(FPanel).header,
+                 FPanel->ActivePage()}) {
             if (const auto* shapePanel = dynamic_cast<const zarel::TZarelShapePanel*>(w))
                 if (testing::innerShape(shapePanel)->testAttribute(Qt::WA_OpaquePaintEvent) &&
                     testing::innerShape(shapePanel)->geometry().contains(w->rect()))
@@ -326,15 +329,15 @@ private:
                          FPanel->Width(), to);
     }
 
-    host::VirtualPlatform FPlatform;
+    testing::VirtualPlatform FPlatform;
     struct Bind {
-        explicit Bind(host::VirtualPlatform* p) { host::bindPlatform(p); }
+        explicit Bind(testing::VirtualPlatform* p) { host::bindPlatform(p); }
         ~Bind() { host::bindPlatform(nullptr); }
     } FBind{&FPlatform};
     DemoWindow FDemo;
     TForm2* FForm;
     TZarelAnimationPanel* FPanel;
-    PaintCounter FPaints;
+    testing::PaintCounter FPaints;
 };
 
 void printTicks(const TickScenario& s, bool collapse) {
@@ -548,7 +551,7 @@ int runCycles(int cycles) {
             return 1;
         }
         QCursor::setPos(window.mapToGlobal(QPoint(600, 300)));
-        PaintCounter paints(&window);
+        testing::PaintCounter paints(&window);
         TickLog log;
         window.onStep = [&](int, bool opening) { log.add(opening); };
         bool done = false;
@@ -583,7 +586,7 @@ int runCycles(int cycles) {
         const QPoint inside = panel->mapToGlobal(QPoint(5, 300));
         const QPoint away = panel->mapToGlobal(QPoint(600, 300));
         QCursor::setPos(away);
-        PaintCounter paints(form);
+        testing::PaintCounter paints(form);
         TickLog log;
         // Chained in front of the window's own handlers.
         host::TNotifyEvent animate = panel->OnAnimate;
@@ -613,10 +616,13 @@ int runCycles(int cycles) {
             flushEvents(); // the last tick's paint belongs to the cycle
             return shut;
         };
-        chargeHandler(testing::PanelParts(panel).timerExpand, QStringLiteral("  of which expand tick handler"));
-        chargeHandler(testing::PanelParts(panel).timerCollapse, QStringLiteral("  of which collapse tick handler"));
+        chargeHandler(testing::PanelParts(panel).timerExpand,
+                      QStringLiteral("  of which expand tick handler"));
+        chargeHandler(testing::PanelParts(panel).timerCollapse,
+                      QStringLiteral("  of which collapse tick handler"));
         chargeHandler(testing::PanelParts(panel).timerState, QStringLiteral("  of which left watch handler"));
-        chargeHandler(testing::PanelParts(form->AnimationPanel2).timerState, QStringLiteral("  of which right watch handler"));
+        chargeHandler(testing::PanelParts(form->AnimationPanel2).timerState,
+                      QStringLiteral("  of which right watch handler"));
         runFor(200);
         if (!cycle()) {
             std::fprintf(stderr, "zarel-bench-slide: the panel did not slide (is the application active?)\n");
@@ -691,8 +697,10 @@ int runWatch(int seconds) {
         runFor(ms);
         return (cpuMs() - c0) / (wallMs() - w0) * 100;
     };
-    chargeHandler(testing::PanelParts(form->AnimationPanel1).timerState, QStringLiteral("  of which left watch handler"));
-    chargeHandler(testing::PanelParts(form->AnimationPanel2).timerState, QStringLiteral("  of which right watch handler"));
+    chargeHandler(testing::PanelParts(form->AnimationPanel1).timerState,
+                  QStringLiteral("  of which left watch handler"));
+    chargeHandler(testing::PanelParts(form->AnimationPanel2).timerState,
+                  QStringLiteral("  of which right watch handler"));
     std::vector<double> perSecond;
     Ledger ledger;
     const double c0 = cpuMs();

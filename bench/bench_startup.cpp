@@ -10,10 +10,10 @@
 // panel and leaves it again (a full slide open and shut), and the peak resident memory (VmHWM) is
 // read before the program is stopped. The same is done with a plain Qt window of the same size for
 // comparison, and one more run of the program's start-up, step by step, shows where the time goes.
-#include <zarel/host/controls/Application.h>
 #include "BenchSupport.h"
-#include <zarel/host/graphics/StyleManager.h>
 #include "Unit2.h"
+#include <zarel/host/controls/Application.h>
+#include <zarel/host/graphics/StyleManager.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -287,6 +287,8 @@ int phases(int argc, char* argv[]) {
     mark("QApplication created (X connection, platform plugin)");
     host::TStyleManager::LoadEmbeddedStyles(QStringLiteral(":/zarel/styles"));
     mark("embedded styles registered");
+    registerDemoClasses();
+    mark("classes of the stored forms registered");
     host::TApplication host;
     host.Initialize();
     mark("host application initialised (default font)");

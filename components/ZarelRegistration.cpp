@@ -1,11 +1,11 @@
 #include "ZarelRegistration.h"
 
-#include <zarel/host/forms/ClassBuilder.h>
-#include <zarel/host/forms/HostClasses.h>
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelImages.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelShapePanel.h"
+#include <zarel/host/forms/ClassBuilder.h>
+#include <zarel/host/forms/HostClasses.h>
 
 namespace zarel {
 
@@ -14,7 +14,8 @@ using namespace host;
 void registerZarelComponents(ClassRegistry& registry) {
     registerHostClasses(registry);
 
-    ClassBuilder<TZarelShapePanel>(registry, QStringLiteral("TZarelShapePanel"), QStringLiteral("TCustomPanel"))
+    ClassBuilder<TZarelShapePanel>(registry, QStringLiteral("TZarelShapePanel"),
+                                   QStringLiteral("TCustomPanel"))
         .creatable()
         .colorProp(QStringLiteral("Color"), [](TZarelShapePanel& c, TColor v) { c.SetColor(v); })
         .intProp(QStringLiteral("Border"), [](TZarelShapePanel& c, int v) { c.SetBorder(v); })
@@ -22,7 +23,8 @@ void registerZarelComponents(ClassRegistry& registry) {
         .eventProp(QStringLiteral("OnClick"), &TZarelShapePanel::OnClick);
 
     using Page = TZarelAnimationPanelTabsheet;
-    ClassBuilder<Page>(registry, QStringLiteral("TZarelAnimationPanelTabsheet"), QStringLiteral("TZarelShapePanel"))
+    ClassBuilder<Page>(registry, QStringLiteral("TZarelAnimationPanelTabsheet"),
+                       QStringLiteral("TZarelShapePanel"))
         .creatable()
         .refProp<TControl>(QStringLiteral("AnimationPanel"),
                            [](Page& c, TControl* v) { c.SetAnimationPanel(v); })

@@ -1,8 +1,8 @@
 #include "claZarelAnimationPanelCaption.h"
 
-#include <zarel/host/platform/Platform.h>
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelTabSheet.h"
+#include <zarel/host/platform/Platform.h>
 
 #include <zarel/host/core/Finally.h>
 

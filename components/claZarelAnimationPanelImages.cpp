@@ -25,7 +25,8 @@ const host::ClassRegistry& moduleClasses() {
 TZarelAnimationPanelImages::TZarelAnimationPanelImages(host::TComponent* owner)
     : host::TDataModule(owner) {
     Binding().Field(QStringLiteral("ListPinBtns"), ListPinBtns);
-    host::readComponentResource(this, QStringLiteral("TZarelAnimationPanelImages"), Binding(), moduleClasses());
+    host::readComponentResource(this, QStringLiteral("TZarelAnimationPanelImages"), Binding(),
+                                moduleClasses());
 }
 
 } // namespace zarel

@@ -1,7 +1,7 @@
 #include "claZarelAnimationPanelTabSheet.h"
 
-#include <zarel/host/core/Exceptions.h>
 #include "claZarelAnimationPanel.h"
+#include <zarel/host/core/Exceptions.h>
 
 namespace zarel {
 
@@ -9,7 +9,8 @@ using namespace host;
 
 namespace {
 QString SPageIndexError(int value, int max) {
-    return QStringLiteral("%1 ist ein ungültiger Wert für PageIndex.  PageIndex muss zwischen 0 und %2 liegen")
+    return QStringLiteral(
+               "%1 ist ein ungültiger Wert für PageIndex.  PageIndex muss zwischen 0 und %2 liegen")
         .arg(value)
         .arg(max);
 }

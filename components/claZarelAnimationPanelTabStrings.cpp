@@ -1,8 +1,8 @@
 #include "claZarelAnimationPanelTabStrings.h"
 
+#include "claZarelAnimationPanel.h"
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/core/Messages.h>
-#include "claZarelAnimationPanel.h"
 
 namespace zarel {
 

@@ -1,9 +1,9 @@
 #include "Startup.h"
 
-#include <zarel/host/controls/Application.h>
-#include <zarel/host/platform/Platform.h>
-#include <zarel/host/graphics/StyleManager.h>
 #include "Unit2.h"
+#include <zarel/host/controls/Application.h>
+#include <zarel/host/graphics/StyleManager.h>
+#include <zarel/host/platform/Platform.h>
 
 namespace demo {
 

@@ -35,11 +35,12 @@ TForm2::TForm2(TComponent* owner)
     Binding().Handler(QStringLiteral("FormResize"), [this](TObject* s) { FormResize(s); });
     Binding().Handler(QStringLiteral("Panel2Resize"), [this](TObject* s) { Panel2Resize(s); });
     Binding().Handler(QStringLiteral("Button1Click"), [this](TObject* s) { Button1Click(s); });
-    Binding().Handler(QStringLiteral("AnimationPanel1Animate"), [this](TObject* s) { AnimationPanel1Animate(s); });
+    Binding().Handler(QStringLiteral("AnimationPanel1Animate"),
+                      [this](TObject* s) { AnimationPanel1Animate(s); });
     Binding().Handler(QStringLiteral("AnimationPanel1FixedChange"),
-                [this](TObject* s) { AnimationPanel1FixedChange(s); });
+                      [this](TObject* s) { AnimationPanel1FixedChange(s); });
     Binding().Handler(QStringLiteral("AnimationPanel1StateChange"),
-                [this](TObject* s) { AnimationPanel1StateChange(s); });
+                      [this](TObject* s) { AnimationPanel1StateChange(s); });
     readForm(*this, QStringLiteral("TForm2"));
 }
 

@@ -1,15 +1,15 @@
 #include "FuzzTargets.h"
 
-#include <zarel/host/controls/Application.h>
-#include <zarel/host/forms/ClassBuilder.h>
-#include <zarel/host/controls/Form.h>
-#include <zarel/host/forms/FormReader.h>
-#include <zarel/host/forms/FormParser.h>
-#include <zarel/host/core/Exceptions.h>
-#include <zarel/host/core/DataModule.h>
-#include <zarel/host/graphics/StyleManager.h>
 #include "VirtualPlatform.h"
 #include <zarel/ZarelRegistration.h>
+#include <zarel/host/controls/Application.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/core/DataModule.h>
+#include <zarel/host/core/Exceptions.h>
+#include <zarel/host/forms/ClassBuilder.h>
+#include <zarel/host/forms/FormParser.h>
+#include <zarel/host/forms/FormReader.h>
+#include <zarel/host/graphics/StyleManager.h>
 
 #include <QApplication>
 #include <QDir>

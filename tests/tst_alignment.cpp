@@ -1,8 +1,8 @@
 // The host's alignment with margins: the placement rule on its own, then in real containers with
 // hidden children, held-back realignment, the size notification and the stacking order.
+#include "HostFixture.h"
 #include <zarel/host/controls/Alignment.h>
 #include <zarel/host/controls/Form.h>
-#include "HostFixture.h"
 #include <zarel/host/controls/Panel.h>
 
 #include <QTest>

@@ -292,7 +292,8 @@ void tst_Caption::picture() {
     QFETCH(QList<int>, captionRows);
 
     TCaptionForm form(typ, FourCaptions.mid(0, pageCount));
-    QVERIFY(testing::stripBitmap(form.strip).Empty()); // nothing to render into before the strip has its window
+    QVERIFY(
+        testing::stripBitmap(form.strip).Empty()); // nothing to render into before the strip has its window
     testing::showActive(&form);
     QCOMPARE(QSize(form.strip->Width(), form.strip->Height()), QSize(26, 603));
     QCOMPARE(form.strip->OffsetTop(), 5);

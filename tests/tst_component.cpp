@@ -1,8 +1,8 @@
 // Ownership of components: what an owner destroys and in which order, how owner and parent differ,
 // free notifications, the designing state of an owned tree and finding owned components by name.
-#include <zarel/host/core/Component.h>
-#include <zarel/host/controls/Control.h>
 #include "HostFixture.h"
+#include <zarel/host/controls/Control.h>
+#include <zarel/host/core/Component.h>
 
 #include <QTest>
 

@@ -56,7 +56,9 @@ struct DemoWindow {
         settle();
         QCOMPARE(form->AnimationPanel1->Width(), 180);
     }
-    void clickPin(TZarelAnimationPanel* panel) { QTest::mouseClick(testing::PanelParts(panel).pinButton, Qt::LeftButton); }
+    void clickPin(TZarelAnimationPanel* panel) {
+        QTest::mouseClick(testing::PanelParts(panel).pinButton, Qt::LeftButton);
+    }
     TBounds panel2() const { return form->Panel2->BoundsRect(); }
     TBounds image() const { return form->Image->BoundsRect(); }
     int clientWidth() const { return form->Width(); }

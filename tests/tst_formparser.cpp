@@ -1,5 +1,5 @@
-#include <zarel/host/forms/FormParser.h>
 #include <zarel/host/core/Exceptions.h>
+#include <zarel/host/forms/FormParser.h>
 
 #include <QLocale>
 #include <QtTest>

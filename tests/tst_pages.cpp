@@ -1,18 +1,16 @@
 // Pages of a side panel: the page list and its order, the active page, the focus that follows it,
 // Ctrl+Tab cycling, and how a stored form restores order and active page.
-#include <zarel/host/forms/ClassBuilder.h>
-#include <zarel/host/controls/Form.h>
-#include <zarel/host/core/Exceptions.h>
 #include "HostFixture.h"
 #include "Probes.h"
 #include "StoredForm.h"
-#include <zarel/host/controls/Label.h>
-#include <zarel/host/controls/Edit.h>
-#include <zarel/host/controls/Memo.h>
-#include <zarel/host/controls/Button.h>
 #include "Unit2.h"
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
+#include <zarel/host/controls/Edit.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/controls/Memo.h>
+#include <zarel/host/core/Exceptions.h>
+#include <zarel/host/forms/ClassBuilder.h>
 
 #include <QApplication>
 #include <QTest>
@@ -254,7 +252,8 @@ void tst_Pages::pageIndexMoves() {
     QCOMPARE(w.order(), order);
     QCOMPARE(w.pages[page]->PageIndex(), index);
     QCOMPARE(w.pages[page]->SavePageIndex(), index);
-    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip), renders + 1); // the strip is drawn again, moved or not
+    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip),
+             renders + 1); // the strip is drawn again, moved or not
 }
 
 void tst_Pages::pageIndexErrors_data() {

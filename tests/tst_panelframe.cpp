@@ -2,18 +2,16 @@
 // caption strip and pages stand on either side, the docking side and its refusals, the open width
 // remembered by the Width setter and by loading, ResizePages, the pin-button glyph strips, and what
 // the panel takes with it when it is destroyed.
-#include <zarel/host/forms/ClassBuilder.h>
-#include <zarel/host/controls/Form.h>
 #include "HostFixture.h"
 #include "Probes.h"
 #include "StoredForm.h"
-#include <zarel/host/controls/Label.h>
-#include <zarel/host/controls/Edit.h>
-#include <zarel/host/controls/Memo.h>
-#include <zarel/host/controls/Button.h>
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelImages.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
+#include <zarel/host/controls/Edit.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/controls/Label.h>
+#include <zarel/host/forms/ClassBuilder.h>
 
 #include <QApplication>
 #include <QTest>
@@ -225,15 +223,18 @@ void tst_PanelFrame::construction() {
     QVERIFY(!panel->FullRepaint());
 
     // What the panel owns, in the order it creates it, and its child controls.
-    const QList<TComponent*> owned{testing::PanelParts(panel).images,     testing::PanelParts(panel).header,      testing::PanelParts(panel).strip,
-                                   testing::PanelParts(panel).timerState, testing::PanelParts(panel).timerExpand, testing::PanelParts(panel).timerCollapse,
-                                   testing::PanelParts(panel).edgeLine};
+    const QList<TComponent*> owned{
+        testing::PanelParts(panel).images,      testing::PanelParts(panel).header,
+        testing::PanelParts(panel).strip,       testing::PanelParts(panel).timerState,
+        testing::PanelParts(panel).timerExpand, testing::PanelParts(panel).timerCollapse,
+        testing::PanelParts(panel).edgeLine};
     QList<TComponent*> components;
     for (int i = 0; i < panel->ComponentCount(); ++i)
         components << panel->Components(i);
     QCOMPARE(components, owned);
     QCOMPARE(panel->Controls(),
-             (QList<TControl*>{testing::PanelParts(panel).header, testing::PanelParts(panel).strip, testing::PanelParts(panel).edgeLine}));
+             (QList<TControl*>{testing::PanelParts(panel).header, testing::PanelParts(panel).strip,
+                               testing::PanelParts(panel).edgeLine}));
 
     // Header with its label and pin button, both owned by the header.
     TZarelShapePanel* header = testing::PanelParts(panel).header;
@@ -277,7 +278,8 @@ void tst_PanelFrame::construction() {
     QCOMPARE(edge->BoundsRect(), (TBounds{99, 0, 1, panel->Height() + 1}));
 
     // Timers: all at 25 ms; only the hover watch runs, and only outside a form designer.
-    for (TTimer* timer : {testing::PanelParts(panel).timerState, testing::PanelParts(panel).timerExpand, testing::PanelParts(panel).timerCollapse}) {
+    for (TTimer* timer : {testing::PanelParts(panel).timerState, testing::PanelParts(panel).timerExpand,
+                          testing::PanelParts(panel).timerCollapse}) {
         QCOMPARE(timer->Owner(), panel);
         QCOMPARE(timer->Interval(), 25);
         QVERIFY(bool(timer->OnTimer()));
@@ -304,7 +306,8 @@ void tst_PanelFrame::eachPanelHasItsOwnImages() {
     auto* first = new TZarelAnimationPanel(&form);
     auto* second = new TZarelAnimationPanel(&form);
     QVERIFY(testing::PanelParts(first).images != testing::PanelParts(second).images);
-    QVERIFY(testing::PanelParts(first).images->ListPinBtns != testing::PanelParts(second).images->ListPinBtns);
+    QVERIFY(testing::PanelParts(first).images->ListPinBtns !=
+            testing::PanelParts(second).images->ListPinBtns);
 }
 
 void tst_PanelFrame::pinStrips_data() {
@@ -399,11 +402,13 @@ void tst_PanelFrame::placement() {
     QCOMPARE(testing::PanelParts(panel).edgeLine->BoundsRect(), edge);
     QCOMPARE(form->page()->BoundsRect(), page);
     QCOMPARE(testing::PanelParts(panel).pinButton->BoundsRect(), pin);
-    QCOMPARE(testing::PanelParts(panel).captionLabel->BoundsRect(), (TBounds{2, 6, testing::PanelParts(panel).captionLabel->Width(), 13}));
+    QCOMPARE(testing::PanelParts(panel).captionLabel->BoundsRect(),
+             (TBounds{2, 6, testing::PanelParts(panel).captionLabel->Width(), 13}));
 
     // What shows: a child with a negative width shows nothing.
     QVERIFY(testing::PanelParts(panel).strip->isVisible() && testing::PanelParts(panel).strip->width() == 26);
-    QVERIFY(testing::PanelParts(panel).edgeLine->isVisible() && testing::PanelParts(panel).edgeLine->width() == 1);
+    QVERIFY(testing::PanelParts(panel).edgeLine->isVisible() &&
+            testing::PanelParts(panel).edgeLine->width() == 1);
     QCOMPARE(testing::PanelParts(panel).header->width(), std::max(0, header.Width));
     QCOMPARE(form->page()->width(), std::max(0, page.Width));
 }
@@ -458,8 +463,9 @@ void tst_PanelFrame::unsupportedTypIsRefused() {
         s << typName(panel->Typ()) << QString::number(int(panel->Align())) << describe(panel->BoundsRect())
           << typName(strip->Typ()) << QString::number(int(strip->Align())) << describe(strip->BoundsRect())
           << margins(strip) << describe(testing::PanelParts(panel).header->BoundsRect())
-          << describe(testing::PanelParts(panel).edgeLine->BoundsRect()) << describe(form->page()->BoundsRect())
-          << margins(form->page()) << QString::number(testing::renderCount(strip));
+          << describe(testing::PanelParts(panel).edgeLine->BoundsRect())
+          << describe(form->page()->BoundsRect()) << margins(form->page())
+          << QString::number(testing::renderCount(strip));
         return s;
     };
     const QStringList before = snapshot();

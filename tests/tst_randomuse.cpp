@@ -6,13 +6,13 @@
 //   ZAREL_RANDOM_SEEDS   comma-separated seeds (default 1,2,3)
 //   ZAREL_RANDOM_STEPS   steps per seed (default 10000)
 //   ZAREL_RANDOM_TRACE   1: print every step
-#include <zarel/host/core/Exceptions.h>
 #include "HostFixture.h"
 #include "Probes.h"
-#include <zarel/host/core/Strings.h>
 #include "Unit2.h"
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
+#include <zarel/host/core/Exceptions.h>
+#include <zarel/host/core/Strings.h>
 
 #include <QApplication>
 #include <QElapsedTimer>

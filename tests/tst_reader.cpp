@@ -2,8 +2,10 @@
 // stored order through their setters, references once everything is read, Loaded a parent before
 // its children, then OnCreate; and what a broken description raises.
 #include "HostFixture.h"
+#include "StoredForm.h"
 
 #include <zarel/host/controls/Form.h>
+#include <zarel/host/controls/Panel.h>
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/forms/ClassBuilder.h>
 #include <zarel/host/forms/FormReader.h>
@@ -215,6 +217,8 @@ private slots:
     void readsPropertiesThenReferencesThenLoadedThenOnCreate();
     void propertyNames_data();
     void propertyNames();
+    void colourNames_data();
+    void colourNames();
     void brokenDescriptions_data();
     void brokenDescriptions();
 
@@ -348,6 +352,34 @@ void tst_Reader::propertyNames() {
     QVERIFY(form->First);
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^First\\."))), setterCalls);
     QCOMPARE(observe(form->First, what), seen);
+}
+
+void tst_Reader::colourNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TColor>("colour");
+
+    // Literal colours, the two special values and system colours, among them the last five, which
+    // once could not be read.
+    QTest::newRow("clRed") << "clRed" << clRed;
+    QTest::newRow("clMedGray") << "clMedGray" << clMedGray;
+    QTest::newRow("clNone") << "clNone" << clNone;
+    QTest::newRow("clDefault") << "clDefault" << clDefault;
+    QTest::newRow("clBtnFace") << "clBtnFace" << clBtnFace;
+    QTest::newRow("in any case") << "CLINFOBK" << clInfoBk;
+    QTest::newRow("clHotLight") << "clHotLight" << clHotLight;
+    QTest::newRow("clGradientActiveCaption") << "clGradientActiveCaption" << clGradientActiveCaption;
+    QTest::newRow("clGradientInactiveCaption") << "clGradientInactiveCaption" << clGradientInactiveCaption;
+    QTest::newRow("clMenuHighlight") << "clMenuHighlight" << clMenuHighlight;
+    QTest::newRow("clMenuBar") << "clMenuBar" << clMenuBar;
+}
+
+void tst_Reader::colourNames() {
+    QFETCH(QString, name);
+    QFETCH(TColor, colour);
+    testing::StoredForm form;
+    form.Read(QStringLiteral("object Form: TColourForm\n  object Panel: TPanel\n    Color = %1\n  end\nend\n")
+                  .arg(name));
+    QCOMPARE(form.Find<TPanel>(QStringLiteral("Panel"))->Color(), colour);
 }
 
 void tst_Reader::brokenDescriptions_data() {

@@ -1,13 +1,10 @@
 // The shape panel: its defaults, the face it paints for each outline width (pixel by pixel), where
 // the shape stands after a size change, and which mouse actions raise its OnClick.
-#include <zarel/host/controls/Form.h>
 #include "HostFixture.h"
 #include "Probes.h"
-#include <zarel/host/controls/Label.h>
-#include <zarel/host/controls/Edit.h>
-#include <zarel/host/controls/Memo.h>
-#include <zarel/host/controls/Button.h>
 #include <zarel/claZarelShapePanel.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/controls/Label.h>
 
 #include <QTest>
 
@@ -215,7 +212,8 @@ void tst_ShapePanel::clicks() {
     // The widget under the point takes the press and, as the mouse grab does, the release.
     const QPoint at = onLabel ? QPoint(12, 14) : QPoint(80, 40);
     QWidget* target = w.panel->childAt(at);
-    QCOMPARE(target, onLabel ? static_cast<QWidget*>(label) : static_cast<QWidget*>(testing::innerShape(w.panel)));
+    QCOMPARE(target,
+             onLabel ? static_cast<QWidget*>(label) : static_cast<QWidget*>(testing::innerShape(w.panel)));
     const QPoint local = target->mapFrom(w.panel, at);
     QTest::mousePress(target, button, {}, local);
     const QPoint releaseAt = releasedOutside ? target->mapFrom(w.panel, QPoint(200, 90)) : local;

@@ -40,11 +40,11 @@ public:
         if (designing)
             SetDesigning(true);
         Read(QStringLiteral("object Form: TSlideForm\n ClientWidth = 880\n ClientHeight = 634\n"
-                           " object Panel: TZarelAnimationPanel\n  Width = %1\n  Typ = %2\n"
-                           "  OnAnimate = Animate\n  OnStateChange = StateChange\n"
-                           "  OnFixedChange = FixedChange\n"
-                           "  object Page: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
-                           "   Caption = 'Seite 1'\n  end\n end\nend\n")
+                            " object Panel: TZarelAnimationPanel\n  Width = %1\n  Typ = %2\n"
+                            "  OnAnimate = Animate\n  OnStateChange = StateChange\n"
+                            "  OnFixedChange = FixedChange\n"
+                            "  object Page: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
+                            "   Caption = 'Seite 1'\n  end\n end\nend\n")
                  .arg(openWidth)
                  .arg(typ));
         panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
@@ -109,7 +109,9 @@ private:
         fixture->platform.Advance(40 * Tick);
         QCOMPARE(form.panel->Width(), form.panel->MaxWidth());
     }
-    void clickPin(TSlideForm& form) { QTest::mouseClick(testing::PanelParts(form.panel).pinButton, Qt::LeftButton); }
+    void clickPin(TSlideForm& form) {
+        QTest::mouseClick(testing::PanelParts(form.panel).pinButton, Qt::LeftButton);
+    }
 
     std::unique_ptr<testing::HostFixture> fixture;
 };

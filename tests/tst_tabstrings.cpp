@@ -1,14 +1,14 @@
 // The Tabs list of a side panel: it reads empty whatever is written, its writes only render the
 // caption strip again, and its update bracket sets the panel's Updating and holds back its painting.
-#include <zarel/host/forms/ClassBuilder.h>
-#include <zarel/host/controls/Form.h>
-#include <zarel/host/core/Exceptions.h>
 #include "HostFixture.h"
 #include "Probes.h"
 #include "StoredForm.h"
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 #include <zarel/claZarelAnimationPanelTabStrings.h>
+#include <zarel/host/controls/Form.h>
+#include <zarel/host/core/Exceptions.h>
+#include <zarel/host/forms/ClassBuilder.h>
 
 #include <QTest>
 #include <functional>
@@ -23,10 +23,10 @@ class TTabsForm : public testing::StoredForm {
 public:
     TTabsForm() {
         Read(QStringLiteral("object Form: TTabsForm\n ClientWidth = 880\n ClientHeight = 634\n"
-                           " object Panel: TZarelAnimationPanel\n  Width = 180\n  Typ = apLeft\n"
-                           "  object Page1: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
-                           "   Caption = 'Seite 1'\n  end\n"
-                           "  object Page2: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
+                            " object Panel: TZarelAnimationPanel\n  Width = 180\n  Typ = apLeft\n"
+                            "  object Page1: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
+                            "   Caption = 'Seite 1'\n  end\n"
+                            "  object Page2: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
                             "   Caption = 'Seite 2'\n   SavePageIndex = 1\n  end\n end\nend\n"));
         panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
     }

@@ -1,7 +1,7 @@
 // Timers on the virtual virtualClock: the period, what restarts it and what does not, errors raised by a
 // handler, and the order of timers that fall due at the same moment.
-#include <zarel/host/core/Exceptions.h>
 #include "HostFixture.h"
+#include <zarel/host/core/Exceptions.h>
 #include <zarel/host/platform/Timer.h>
 
 #include <QTest>

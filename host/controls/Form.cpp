@@ -5,9 +5,9 @@
 #include <zarel/host/platform/Platform.h>
 
 #include <QApplication>
-#include <QScopedValueRollback>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 namespace host {
 

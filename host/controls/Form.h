@@ -58,7 +58,6 @@ public:
     TNotifyEvent OnCreate;
 
 protected:
-
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,8 +1,8 @@
 #include "Image32.h"
 
-#include <zarel/host/platform/Resources.h>
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/core/Messages.h>
+#include <zarel/host/platform/Resources.h>
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <zarel/host/graphics/Colors.h>
 #include "Control.h"
+#include <zarel/host/graphics/Colors.h>
 
 namespace host {
 

@@ -31,7 +31,8 @@ inline QString SResNotFound(const QString& name) {
 inline QString SPictureUnreadable(const QString& name) {
     return QStringLiteral("Bild %1 ist nicht lesbar").arg(name);
 }
-inline QString SPictureSize(const QString& name, int width, int height, int expectedWidth, int expectedHeight) {
+inline QString SPictureSize(const QString& name, int width, int height, int expectedWidth,
+                            int expectedHeight) {
     return QStringLiteral("Bild %1 hat %2 × %3 Pixel, erwartet %4 × %5")
         .arg(name)
         .arg(width)

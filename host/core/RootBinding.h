@@ -17,7 +17,9 @@ public:
     template <class T> void Field(const QString& name, T*& field) {
         FFields.insert(name.toLower(), [&field](TComponent* c) { field = dynamic_cast<T*>(c); });
     }
-    void Handler(const QString& name, TNotifyEvent handler) { FHandlers.insert(name.toLower(), std::move(handler)); }
+    void Handler(const QString& name, TNotifyEvent handler) {
+        FHandlers.insert(name.toLower(), std::move(handler));
+    }
 
     // The handler of that name; nullptr when there is none.
     const TNotifyEvent* FindHandler(const QString& name) const;

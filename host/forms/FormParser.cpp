@@ -248,10 +248,8 @@ private:
             skipSpace();
             if (atEnd()) {
                 if (m_culpritLine > 0)
-                    fail(m_culpritLine,
-                         messages::SObjectNotClosed(m_culprit));
-                fail(object.line,
-                     messages::SObjectNotClosed(objectLabel(object)));
+                    fail(m_culpritLine, messages::SObjectNotClosed(m_culprit));
+                fail(object.line, messages::SObjectNotClosed(objectLabel(object)));
             }
             const qsizetype length = identifierLength();
             if (length == 0)
@@ -306,9 +304,8 @@ private:
             ++m_pos;
         }
         if (!atLineEnd()) {
-            fail(m_line, !named && isIdentStart(current())
-                             ? messages::SColonExpected()
-                             : messages::STextAfterHeader());
+            fail(m_line, !named && isIdentStart(current()) ? messages::SColonExpected()
+                                                           : messages::STextAfterHeader());
         }
     }
 

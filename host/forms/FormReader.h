@@ -48,7 +48,8 @@ private:
 // before its children), and fills the root's fields. Errors raise EReadError naming the resource,
 // the line and the object or property.
 void readComponentFromText(TComponent* root, const QString& text, const QString& resourceName,
-                           const RootBinding& binding, const ClassRegistry& classes = ClassRegistry::Global());
+                           const RootBinding& binding,
+                           const ClassRegistry& classes = ClassRegistry::Global());
 // The same for the embedded description named after `className` ("Ressource %s nicht gefunden"
 // when there is none).
 void readComponentResource(TComponent* root, const QString& className, const RootBinding& binding,

@@ -1,18 +1,18 @@
 #include "HostClasses.h"
 
-#include <zarel/host/controls/SpeedButton.h>
-#include <zarel/host/controls/Bevel.h>
 #include "ClassBuilder.h"
-#include <zarel/host/core/DataModule.h>
+#include <zarel/host/controls/Bevel.h>
+#include <zarel/host/controls/Button.h>
+#include <zarel/host/controls/Edit.h>
 #include <zarel/host/controls/Form.h>
 #include <zarel/host/controls/Image32.h>
-#include <zarel/host/graphics/ImageList.h>
+#include <zarel/host/controls/Label.h>
+#include <zarel/host/controls/Memo.h>
 #include <zarel/host/controls/Panel.h>
 #include <zarel/host/controls/Shape.h>
-#include <zarel/host/controls/Label.h>
-#include <zarel/host/controls/Edit.h>
-#include <zarel/host/controls/Memo.h>
-#include <zarel/host/controls/Button.h>
+#include <zarel/host/controls/SpeedButton.h>
+#include <zarel/host/core/DataModule.h>
+#include <zarel/host/graphics/ImageList.h>
 #include <zarel/host/platform/Timer.h>
 
 namespace host {
@@ -247,7 +247,6 @@ void registerDataModuleClasses(ClassRegistry& registry) {
         .ignored(QStringLiteral("Height"))
         .ignored(QStringLiteral("Width"));
 }
-
 
 void registerHostClasses(ClassRegistry& registry) {
     registerControl(registry);

@@ -1,8 +1,8 @@
 #include "Platform.h"
 
+#include "QtPlatform.h"
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/core/Messages.h>
-#include "QtPlatform.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <zarel/host/core/Component.h>
 #include "Platform.h"
+#include <zarel/host/core/Component.h>
 
 namespace host {
 
