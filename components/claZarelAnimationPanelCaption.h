@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/Export.h>
+
 #include <zarel/host/controls/Panel.h>
 #include <zarel/host/graphics/Bitmap32.h>
 
@@ -13,7 +15,9 @@ enum class TZarelAnimationPanelTyp : quint8 { apLeft, apRight, apTop, apBottom }
 // The narrow strip of tabs along the outer side of a side panel: one tab per page, captions reading
 // upward, the active tab filled, a dotted focus frame while the panel holds the focus. It renders
 // into an off-screen bitmap and presents that; a paint only presents.
-class TZarelAnimationPanelCaption : public host::TCustomPanel {
+class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelCaption : public host::TCustomPanel {
+    Q_OBJECT
+
 public:
     explicit TZarelAnimationPanelCaption(host::TComponent* owner);
     ~TZarelAnimationPanelCaption() override;

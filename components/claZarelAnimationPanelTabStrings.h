@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/Export.h>
+
 #include <zarel/host/core/Strings.h>
 
 namespace zarel {
@@ -10,7 +12,7 @@ class TZarelAnimationPanel;
 // panel's window, which a plain panel answers with 0. So the list always reads empty, and its writes
 // only have the panel draw its caption strip again; its update bracket sets the panel's Updating
 // and suspends the panel's painting.
-class TZarelAnimationPanelTabStrings : public host::TStrings {
+class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelTabStrings : public host::TStrings {
 public:
     // The panel served; anything that is not a side panel leaves every operation without effect.
     host::TObject* AnimationPanel = nullptr;
