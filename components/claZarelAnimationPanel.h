@@ -104,46 +104,46 @@ signals:
 
 public:
     void Loaded() override;
-    // The panel's own width setter: while designing or loading it also takes the width in effect
-    // as the open width.
+    /// The panel's own width setter: while designing or loading it also takes the width in effect
+    /// as the open width.
     void SetWidth(int value) override;
-    // The open width, target of every expand.
+    /// The open width, target of every expand.
     int MaxWidth() const { return FMaxWidth; }
 
     TZarelAnimationPanelTyp Typ() const { return FTyp; }
-    // Left and right only; another side shows "Noch nicht untersützt" and changes nothing.
+    /// Left and right only; another side shows "Noch nicht untersützt" and changes nothing.
     void SetTyp(TZarelAnimationPanelTyp value);
-    // Pinned: the pin button shows the upright pin. Only a click couples it to the hover watch.
+    /// Pinned: the pin button shows the upright pin. Only a click couples it to the hover watch.
     bool Fixed() const { return FFixed; }
     void SetFixed(bool value);
-    // True while the panel is opening or open, false while it is shutting or shut.
+    /// True while the panel is opening or open, false while it is shutting or shut.
     bool Open() const { return FOpen; }
-    // Always false: only the cursor opens the panel.
+    /// Always false: only the cursor opens the panel.
     bool HasFocus() const { return false; }
     bool Updating() const { return FUpdating; }
     void SetUpdating(bool value) { FUpdating = value; }
-    // The Tabs list: always empty; its writes only have the strip drawn again.
+    /// The Tabs list: always empty; its writes only have the strip drawn again.
     host::TStrings* Tabs() const { return FTabs.get(); }
     void SetTabs(const host::TStrings& value);
 
-    // Pages, in page order (the order of the tabs).
+    /// Pages, in page order (the order of the tabs).
     int PageCount() const { return FPages->Count(); }
     host::TList<TZarelAnimationPanelTabsheet>* PageList() const { return FPages.get(); }
     TZarelAnimationPanelTabsheet* Pages(int index) const { return GetPage(index); }
     TZarelAnimationPanelTabsheet* ActivePage() const { return FActivePage; }
-    // Shows `value` (a page of this panel, or none) and hides the old one; the focus follows.
+    /// Shows `value` (a page of this panel, or none) and hides the old one; the focus follows.
     void SetActivePage(TZarelAnimationPanelTabsheet* value);
     int TabIndex() const;
-    // Activates the page at `index` when there is one with a visible tab; anything else is ignored.
+    /// Activates the page at `index` when there is one with a visible tab; anything else is ignored.
     void SetTabIndex(int index);
     TZarelAnimationPanelTabsheet* FindNextPage(TZarelAnimationPanelTabsheet* curPage, bool goForward,
                                                bool checkTabVisible) const;
     void SelectNextPage(bool goForward, bool checkTabVisible);
-    // Draws the strip again after a page has moved in the page list.
+    /// Draws the strip again after a page has moved in the page list.
     void MoveTab(int curIndex, int newIndex);
     void InsertPage(TZarelAnimationPanelTabsheet* tab);
     void TabsChanged();
-    // Gives every page the bounds of the shut panel's page area; the alignment then places them again.
+    /// Gives every page the bounds of the shut panel's page area; the alignment then places them again.
     void ResizePages();
 
     host::TNotifyEvent OnAnimate;
@@ -154,7 +154,7 @@ public:
     bool DialogKey(int key) override;
 
 protected:
-    // The fixed children and the timers, for subclasses that look at the panel's parts.
+    /// The fixed children and the timers, for subclasses that look at the panel's parts.
     TZarelShapePanel* Header() const { return FHeader; }
     host::TLabel* CaptionLabel() const { return FLblCaption; }
     host::TSpeedButton* PinButton() const { return FPinButton; }
@@ -170,7 +170,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // In a layout, the slot it gives is the panel's place and height, not its width.
+    /// In a layout, the slot it gives is the panel's place and height, not its width.
     void PlacedByQt(const QRect& geometry) override;
 
 private:
@@ -185,7 +185,7 @@ private:
     void TimerExpandTimer(host::TObject* sender);
     void TimerCollapseTimer(host::TObject* sender);
     void PinButtonClick(host::TObject* sender);
-    // Qt's side of a change of state: the notify signals, and the width a layout keeps for the panel.
+    /// Qt's side of a change of state: the notify signals, and the width a layout keeps for the panel.
     void SetMaxWidth(int value);
     void CurrentIndexMayHaveChanged();
     void UpdateLayoutWidth();
@@ -210,16 +210,16 @@ private:
     bool FUpdating = false;
     int FMaxWidth = 0;
 
-    // Made by the Qt constructor: shut to the strip when first shown, as a loaded panel is.
+    /// Made by the Qt constructor: shut to the strip when first shown, as a loaded panel is.
     bool FShutWhenShown = false;
-    // True while a click of the pin is being handled: pinnedChanged comes after its OnFixedChange.
+    /// True while a click of the pin is being handled: pinnedChanged comes after its OnFixedChange.
     bool FInPinClick = false;
-    // The current index that currentChanged last reported.
+    /// The current index that currentChanged last reported.
     int FReportedIndex = -1;
-    // The width that a layout keeps for the panel: the strip, the open width while pinned, and after
-    // an unpin whatever the closing slide has narrowed it to. It starts as the first width the panel has.
+    /// The width that a layout keeps for the panel: the strip, the open width while pinned, and after
+    /// an unpin whatever the closing slide has narrowed it to. It starts as the first width the panel has.
     int FLayoutWidth = std::numeric_limits<int>::max();
-    // Where a layout placed the panel.
+    /// Where a layout placed the panel.
     QRect FLayoutSlot;
 };
 

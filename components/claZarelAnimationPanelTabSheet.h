@@ -30,22 +30,22 @@ public:
         : TZarelAnimationPanelTabsheet(static_cast<host::TComponent*>(nullptr)) {}
     ~TZarelAnimationPanelTabsheet() override;
 
-    // The panel the page belongs to, or nullptr while it is unlinked.
+    /// The panel the page belongs to, or nullptr while it is unlinked.
     TZarelAnimationPanel* AnimationPanel() const { return FAnimationPanel; }
-    // Links the page to `value`, which must be a side panel other than its current one: the page
-    // goes into the panel and to the end of its page list. Anything else changes nothing.
+    /// Links the page to `value`, which must be a side panel other than its current one: the page
+    /// goes into the panel and to the end of its page list. Anything else changes nothing.
     void SetAnimationPanel(host::TControl* value);
-    // The tab text (the page's own, not the host panel's caption); a write redraws the strip.
+    /// The tab text (the page's own, not the host panel's caption); a write redraws the strip.
     const QString& Caption() const { return FCaption; }
     void SetCaption(const QString& value);
-    // The position in the panel's page list; -1 when unlinked or not listed.
+    /// The position in the panel's page list; -1 when unlinked or not listed.
     int PageIndex() const;
-    // Moves the page to position `value` of its panel's page list and remembers it as SavePageIndex.
+    /// Moves the page to position `value` of its panel's page list and remembers it as SavePageIndex.
     void SetPageIndex(int value);
     int SavePageIndex() const { return FSavePageIndex; }
     void SetSavePageIndex(int value) { FSavePageIndex = value; }
     bool TabShowing() const { return FTabShowing; }
-    // Whether the tab can be chosen by TabIndex and Ctrl+Tab; nothing is redrawn.
+    /// Whether the tab can be chosen by TabIndex and Ctrl+Tab; nothing is redrawn.
     bool TabVisible() const { return FTabVisible; }
     void SetTabVisible(bool value) { FTabVisible = value; }
 

@@ -43,20 +43,20 @@ public:
         SetBorderColor(host::rgb(color.red(), color.green(), color.blue()));
     }
 
-    // The fill colour of the rectangle (not the host panel's own colour behind it).
+    /// The fill colour of the rectangle (not the host panel's own colour behind it).
     host::TColor Color() const { return FColor; }
     void SetColor(host::TColor value);
-    // The outline width; 0 means none, a negative value is ignored.
+    /// The outline width; 0 means none, a negative value is ignored.
     int Border() const { return FBorder; }
     void SetBorder(int value);
     host::TColor BorderColor() const { return FBorderColor; }
     void SetBorderColor(host::TColor value);
-    // Raised by a mouse-up on the face only; never by the host's own click handling.
+    /// Raised by a mouse-up on the face only; never by the host's own click handling.
     host::TNotifyEvent OnClick;
 
 protected:
     void Resize() override;
-    // The inner rectangle, for subclasses that look at it.
+    /// The inner rectangle, for subclasses that look at it.
     host::TShape* Shape() const { return FShape.get(); }
 
 private:
