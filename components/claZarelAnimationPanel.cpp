@@ -10,7 +10,9 @@
 #include <zarel/host/platform/Platform.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <QVBoxLayout>
 
 namespace zarel {
 
@@ -317,9 +319,8 @@ void TZarelAnimationPanel::SelectNextPage(bool goForward, bool checkTabVisible) 
 void TZarelAnimationPanel::DesignerModified() {
     if (!IsDesigning())
         return;
-    TForm* form = GetParentForm(this);
-    if (form && form->Designer())
-        form->Designer()->Modified();
+    if (TDesignerHook* designer = FindDesigner(this))
+        designer->Modified();
 }
 
 bool TZarelAnimationPanel::DialogKey(int key) {
@@ -479,6 +480,8 @@ void TZarelAnimationPanel::setOpenWidth(int width) {
 }
 
 void TZarelAnimationPanel::setCurrentIndex(int index) {
+    // Code written by uic sets the current index before it adds the pages.
+    FPendingIndex = index >= PageCount() ? index : -1;
     if (index >= 0 && index < PageCount())
         SetActivePage(Pages(index));
 }
@@ -505,10 +508,100 @@ void TZarelAnimationPanel::setSide(Side side) {
 TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QString& caption) {
     auto* page = new TZarelAnimationPanelTabsheet(static_cast<TComponent*>(nullptr));
     page->SetCaption(caption);
-    page->SetAnimationPanel(this);
-    if (!FActivePage)
-        SetActivePage(page);
+    addPage(page);
     return page;
+}
+
+namespace {
+// A page made for a widget that is not one: the widget fills it inside its border, and its window title
+// is the page's caption.
+class TCarrierPage : public TZarelAnimationPanelTabsheet {
+public:
+    explicit TCarrierPage(QWidget* carried)
+        : TZarelAnimationPanelTabsheet(static_cast<TComponent*>(nullptr))
+        , Carried(carried) {
+        auto* fill = new QVBoxLayout(this);
+        fill->setContentsMargins(1, 1, 1, 1);
+        fill->addWidget(carried);
+        carried->show();
+        carried->installEventFilter(this);
+        SetCaption(carried->windowTitle());
+    }
+    // The carried widget leaves with its own parent and visibility untouched by the page's end.
+    ~TCarrierPage() override {
+        if (Carried) {
+            Carried->removeEventFilter(this);
+            Carried->setParent(nullptr);
+        }
+    }
+
+    QPointer<QWidget> Carried;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Carried && event->type() == QEvent::WindowTitleChange)
+            guarded([this] { SetCaption(Carried->windowTitle()); });
+        return TZarelAnimationPanelTabsheet::eventFilter(watched, event);
+    }
+};
+
+QWidget* carriedBy(TZarelAnimationPanelTabsheet* page) {
+    auto* carrier = dynamic_cast<TCarrierPage*>(page);
+    return carrier ? carrier->Carried.data() : page;
+}
+} // namespace
+
+void TZarelAnimationPanel::addPage(QWidget* page) {
+    if (!page || indexOfPage(page) >= 0)
+        return;
+    auto* tabsheet = qobject_cast<TZarelAnimationPanelTabsheet*>(page);
+    if (!tabsheet)
+        tabsheet = new TCarrierPage(page);
+    tabsheet->SetAnimationPanel(this);
+    const int last = PageCount() - 1;
+    if (FPendingIndex == last)
+        setCurrentIndex(last);
+    else if (!FActivePage)
+        SetActivePage(Pages(last));
+}
+
+void TZarelAnimationPanel::insertPage(int index, QWidget* page) {
+    addPage(page);
+    const int added = indexOfPage(page);
+    if (added >= 0 && index >= 0 && index < added)
+        Pages(added)->SetPageIndex(index);
+}
+
+void TZarelAnimationPanel::removePage(int index) {
+    if (index < 0 || index >= PageCount())
+        return;
+    TZarelAnimationPanelTabsheet* page = Pages(index);
+    if (page == FActivePage) {
+        TZarelAnimationPanelTabsheet* next = FindNextPage(page, true, false);
+        SetActivePage(next != page ? next : nullptr);
+    }
+    FPages->Delete(index);
+    page->RemoveFreeNotification(this);
+    if (dynamic_cast<TCarrierPage*>(page)) {
+        delete page;
+    } else {
+        page->hide();
+        page->SetParent(nullptr);
+        page->Unlink();
+    }
+    FCaption->UpdateTabs();
+    CurrentIndexMayHaveChanged();
+}
+
+QWidget* TZarelAnimationPanel::pageWidget(int index) const {
+    return index >= 0 && index < PageCount() ? carriedBy(Pages(index)) : nullptr;
+}
+
+int TZarelAnimationPanel::indexOfPage(const QWidget* widget) const {
+    for (int i = 0; widget && i < PageCount(); ++i)
+        if (Pages(i) == widget || carriedBy(Pages(i)) == widget)
+            return i;
+    return -1;
 }
 
 QSize TZarelAnimationPanel::sizeHint() const {

@@ -87,6 +87,20 @@ public:
     /// A new, empty page at the end, with `caption` on its tab, for the caller's layout and widgets; the
     /// first page added becomes the current one.
     TZarelAnimationPanelTabsheet* addPage(const QString& caption);
+    /// Adds `page` at the end: a TZarelAnimationPanelTabsheet joins as it is; any other widget is carried
+    /// by a page of its own, with the widget's window title on the tab. (uic adds the pages of a form
+    /// designed in Qt Designer so.)
+    void addPage(QWidget* page);
+    /// Adds `page` as addPage does, at position `index` of the pages.
+    void insertPage(int index, QWidget* page);
+    /// Takes the page at `index` out of the panel, hidden and without a parent; a page made to carry a
+    /// widget is destroyed and the widget is handed back the same way.
+    void removePage(int index);
+    /// The widget given for the page at `index` (the page, or the widget it carries); nullptr outside the
+    /// pages.
+    QWidget* pageWidget(int index) const;
+    /// The position of the page that is `widget` or carries it, or -1.
+    int indexOfPage(const QWidget* widget) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -216,6 +230,8 @@ private:
     bool FInPinClick = false;
     /// The current index that currentChanged last reported.
     int FReportedIndex = -1;
+    /// A current index written before its page was added; it takes effect when the page comes.
+    int FPendingIndex = -1;
     /// The width that a layout keeps for the panel: the strip, the open width while pinned, and after
     /// an unpin whatever the closing slide has narrowed it to. It starts as the first width the panel has.
     int FLayoutWidth = std::numeric_limits<int>::max();

@@ -54,6 +54,10 @@ protected:
     void Notification(host::TComponent* component, host::TOperation operation) override;
 
 private:
+    // Only the panel takes a page out of its list (removePage); the page then belongs to no panel.
+    friend class TZarelAnimationPanel;
+    void Unlink() { FAnimationPanel = nullptr; }
+
     TZarelAnimationPanel* FAnimationPanel = nullptr;
     QString FCaption;
     int FSavePageIndex = 0;

@@ -97,6 +97,8 @@ private slots:
     void layoutKeepsTheStripAndTheSlideLiesOver();
     void layoutMakesRoomWhilePinnedAndFollowsTheUnpin();
     void pageWithALayoutShrinksWithThePanel();
+    void pagesAsUicAddsThem();
+    void insertAndRemovePages();
 
 private:
     std::unique_ptr<testing::HostFixture> fixture;
@@ -389,6 +391,67 @@ void tst_QtSurface::pageWithALayoutShrinksWithThePanel() {
     w.hover(fixture->platform);
     w.settle(fixture->platform);
     QCOMPARE(page->width(), 100 - 29);
+}
+
+void tst_QtSurface::pagesAsUicAddsThem() {
+    // What uic writes for a panel designed with two pages, the second one current: the current index
+    // first, then each page made with the panel as its argument and added.
+    QWidget form;
+    auto* panel = new TZarelAnimationPanel(&form);
+    panel->setCurrentIndex(1);
+    auto* page1 = new TZarelAnimationPanelTabsheet(panel);
+    panel->addPage(page1);
+    auto* page2 = new QWidget(panel); // a page inserted in Designer is a plain widget
+    panel->addPage(page2);
+    page1->SetCaption(QStringLiteral("Eins"));
+    page2->setWindowTitle(QStringLiteral("Zwei"));
+
+    QCOMPARE(panel->PageCount(), 2);
+    QCOMPARE(panel->Pages(0), page1);
+    QCOMPARE(page1->AnimationPanel(), panel);
+    QCOMPARE(panel->pageWidget(1), page2);
+    QCOMPARE(panel->indexOfPage(page2), 1);
+    QCOMPARE(panel->Pages(1)->Caption(), QStringLiteral("Zwei")); // the title follows the widget's
+    QCOMPARE(panel->TabIndex(), 1);
+    QVERIFY(panel->Pages(1)->isAncestorOf(page2));
+    panel->addPage(page1); // a page that is there already is not added twice
+    QCOMPARE(panel->PageCount(), 2);
+}
+
+void tst_QtSurface::insertAndRemovePages() {
+    QtWindow w(false);
+    TZarelAnimationPanelTabsheet* a = w.panel->addPage(QStringLiteral("A"));
+    w.panel->addPage(QStringLiteral("B"));
+    auto* plain = new QWidget;
+    plain->setWindowTitle(QStringLiteral("C"));
+    w.panel->insertPage(1, plain);
+    const auto captions = [&] {
+        QStringList c;
+        for (int i = 0; i < w.panel->PageCount(); ++i)
+            c << w.panel->Pages(i)->Caption();
+        return c.join(QLatin1Char(' '));
+    };
+    QCOMPARE(captions(), QStringLiteral("A C B"));
+    QCOMPARE(w.panel->ActivePage(), a);
+
+    // The current page goes: the next one shows; the removed one is hidden and without a parent.
+    w.panel->removePage(0);
+    QCOMPARE(captions(), QStringLiteral("C B"));
+    QCOMPARE(a->AnimationPanel(), nullptr);
+    QCOMPARE(a->parentWidget(), nullptr);
+    QVERIFY(a->isHidden());
+    QCOMPARE(w.panel->pageWidget(0), plain);
+    QCOMPARE(w.panel->TabIndex(), 0);
+    // The page made for a plain widget goes, the widget is handed back.
+    QPointer<TZarelAnimationPanelTabsheet> carrier(w.panel->Pages(0));
+    w.panel->removePage(0);
+    QVERIFY(carrier.isNull());
+    QCOMPARE(plain->parentWidget(), nullptr);
+    QCOMPARE(captions(), QStringLiteral("B"));
+    w.panel->removePage(5); // outside the pages: nothing
+    QCOMPARE(captions(), QStringLiteral("B"));
+    delete plain;
+    delete a;
 }
 
 QTEST_MAIN(tst_QtSurface)

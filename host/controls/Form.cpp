@@ -106,6 +106,40 @@ void TForm::DoCreate() {
         guarded([&] { OnCreate(this); });
 }
 
+namespace {
+// What AttachDesigner leaves on a plain widget.
+class AttachedDesigner : public QObject {
+public:
+    AttachedDesigner(QWidget* root, TDesignerHook* designer)
+        : QObject(root)
+        , Designer(designer) {
+        setObjectName(ObjectName());
+    }
+    static QString ObjectName() { return QStringLiteral("host::AttachedDesigner"); }
+    TDesignerHook* Designer;
+};
+
+AttachedDesigner* attachedTo(const QWidget* widget) {
+    return dynamic_cast<AttachedDesigner*>(
+        widget->findChild<QObject*>(AttachedDesigner::ObjectName(), Qt::FindDirectChildrenOnly));
+}
+} // namespace
+
+TDesignerHook* FindDesigner(const TControl* control) {
+    if (const TForm* form = GetParentForm(control))
+        return form->Designer();
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (const AttachedDesigner* attached = attachedTo(w))
+            return attached->Designer;
+    return nullptr;
+}
+
+void AttachDesigner(QWidget* root, TDesignerHook* designer) {
+    delete attachedTo(root);
+    if (designer)
+        new AttachedDesigner(root, designer);
+}
+
 TForm* GetParentForm(const TControl* control) {
     return dynamic_cast<TForm*>(control ? control->FocusHost() : nullptr);
 }

@@ -78,5 +78,11 @@ private:
 
 // The form that contains `control` (the control itself, if it is one), or nullptr.
 ZAREL_HOST_CONTROLS_EXPORT TForm* GetParentForm(const TControl* control);
+// The form designer of the window that holds `control`: its form's, or one attached to a plain
+// widget around it (the form of a designer that is not ours); nullptr at run time.
+ZAREL_HOST_CONTROLS_EXPORT TDesignerHook* FindDesigner(const TControl* control);
+// Attaches `designer` to a plain widget that a form designer edits, for the controls inside it;
+// nullptr detaches it. The widget does not own the designer.
+ZAREL_HOST_CONTROLS_EXPORT void AttachDesigner(QWidget* root, TDesignerHook* designer);
 
 } // namespace host
