@@ -2,6 +2,7 @@
 // stored order through their setters, references once everything is read, Loaded a parent before
 // its children, then OnCreate; and what a broken description raises.
 #include "HostFixture.h"
+#include "Probes.h"
 #include "StoredForm.h"
 
 #include <zarel/host/controls/Form.h>
@@ -221,6 +222,9 @@ private slots:
     void colourNames();
     void brokenDescriptions_data();
     void brokenDescriptions();
+    void storedValuesOutsideTheirRange_data();
+    void storedValuesOutsideTheirRange();
+    void storedValuesAtTheirLimitsShow();
 
 private:
     void store(const QString& text) {
@@ -473,6 +477,167 @@ void tst_Reader::brokenDescriptions() {
     QVERIFY(fixture->platform.Errors.isEmpty());
     QVERIFY(!journal.contains(QStringLiteral("OnCreate")));
 }
+
+namespace {
+
+// A stored form TRangeForm, read as resource TEST, with the given lines: those of the form itself, or
+// of its one child `name` of class `className` (the child's header on line 2, its lines from 3 on).
+QString rangeForm(const QStringList& properties, const QString& className = QString(),
+                  const QString& name = QString()) {
+    QStringList text{"object Form: TRangeForm"};
+    const QString indent = className.isEmpty() ? QStringLiteral("  ") : QStringLiteral("    ");
+    if (!className.isEmpty())
+        text << QStringLiteral("  object %1: %2").arg(name, className);
+    for (const QString& line : properties)
+        text << indent + line;
+    if (!className.isEmpty())
+        text << "  end";
+    text << "end";
+    return lines(text);
+}
+
+QString outOfRange(int line, const QString& where, const QString& value) {
+    return QStringLiteral(
+               "TEST, Zeile %1: Fehler beim Lesen von %2: Zahl außerhalb des gültigen Bereichs: %3")
+        .arg(line)
+        .arg(where, value);
+}
+
+// The error that reading `description` into a fresh window raises; empty when it reads.
+QString readError(const QString& description) {
+    testing::StoredForm form;
+    try {
+        form.Read(description);
+    } catch (const EReadError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+void tst_Reader::storedValuesOutsideTheirRange_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    // A control's place and size, its margins and a shape panel's border: -65536 to 65536.
+    QTest::newRow("label moved by one, as wide as an int goes")
+        << rangeForm({"Left = 1", "Width = 2147483647"}, "TLabel", "Label")
+        << outOfRange(4, "Label.Width", "2147483647");
+    QTest::newRow("width just past the range")
+        << rangeForm({"Width = 65537"}, "TLabel", "Label") << outOfRange(3, "Label.Width", "65537");
+    QTest::newRow("left just below the range")
+        << rangeForm({"Left = -65537"}, "TLabel", "Label") << outOfRange(3, "Label.Left", "-65537");
+    QTest::newRow("top just past the range")
+        << rangeForm({"Top = 65537"}, "TLabel", "Label") << outOfRange(3, "Label.Top", "65537");
+    QTest::newRow("height just past the range")
+        << rangeForm({"Height = 65537"}, "TLabel", "Label") << outOfRange(3, "Label.Height", "65537");
+    QTest::newRow("panel as narrow as an int goes") << rangeForm({"Width = -2147483648"}, "TPanel", "Panel")
+                                                    << outOfRange(3, "Panel.Width", "-2147483648");
+    QTest::newRow("margin just past the range")
+        << rangeForm({"AlignWithMargins = True", "Margins.Right = 65537"}, "TPanel", "Panel")
+        << outOfRange(4, "Panel.Margins.Right", "65537");
+    QTest::newRow("shape panel without border, as wide as an int goes")
+        << rangeForm({"Width = 2147483647", "Border = 0"}, "TZarelShapePanel", "Shape")
+        << outOfRange(3, "Shape.Width", "2147483647");
+    QTest::newRow("border as wide as an int goes")
+        << rangeForm({"Border = 2147483647"}, "TZarelShapePanel", "Shape")
+        << outOfRange(3, "Shape.Border", "2147483647");
+    // Font heights: -8192 to 8192 pixels, or 6144 points.
+    QTest::newRow("font height at the int minimum")
+        << rangeForm({"Font.Height = -2147483648"}, "TLabel", "Label")
+        << outOfRange(3, "Label.Font.Height", "-2147483648");
+    QTest::newRow("font height just past the range")
+        << rangeForm({"Font.Height = 8193"}, "TLabel", "Label") << outOfRange(3, "Label.Font.Height", "8193");
+    QTest::newRow("font size just past the range")
+        << rangeForm({"Font.Size = 6145"}, "TLabel", "Label") << outOfRange(3, "Label.Font.Size", "6145");
+    // A window: up to 8192 pixels each way.
+    QTest::newRow("client width at the int maximum")
+        << rangeForm({"ClientWidth = 2147483647"}) << outOfRange(2, "Form.ClientWidth", "2147483647");
+    QTest::newRow("client height just past the window's range")
+        << rangeForm({"ClientWidth = 300", "ClientHeight = 8193"})
+        << outOfRange(3, "Form.ClientHeight", "8193");
+    QTest::newRow("window width just past the window's range")
+        << rangeForm({"Width = 8193"}) << outOfRange(2, "Form.Width", "8193");
+    // The images of an image list: 1 to 4096 pixels each way.
+    QTest::newRow("image list images just too wide")
+        << rangeForm({"Width = 4097"}, "TImageList", "List") << outOfRange(3, "List.Width", "4097");
+    QTest::newRow("image list images without height")
+        << rangeForm({"Height = 0"}, "TImageList", "List") << outOfRange(3, "List.Height", "0");
+}
+
+void tst_Reader::storedValuesOutsideTheirRange() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QCOMPARE(readError(text), message);
+}
+
+void tst_Reader::storedValuesAtTheirLimitsShow() {
+    testing::StoredForm form;
+    form.Read(lines({"object Form: TLimitsForm",
+                     "  ClientWidth = 640",
+                     "  ClientHeight = 480",
+                     "  object Far: TLabel",
+                     "    AutoSize = False",
+                     "    Left = 65536",
+                     "    Top = -65536",
+                     "    Width = 65536",
+                     "    Height = -65536",
+                     "    Font.Height = -8192",
+                     "    Caption = 'Ag'",
+                     "  end",
+                     "  object Tall: TLabel",
+                     "    Width = 600",
+                     "    Height = 400",
+                     "    Font.Height = 8192",
+                     "    Caption = 'Ag'",
+                     "  end",
+                     "  object Points: TLabel",
+                     "    Font.Size = -6144",
+                     "    Caption = 'Ag'",
+                     "  end",
+                     "  object Shape: TZarelShapePanel",
+                     "    Width = 65536",
+                     "    Height = 65536",
+                     "    Border = 0",
+                     "  end",
+                     "  object Framed: TZarelShapePanel",
+                     "    Width = 300",
+                     "    Border = 65536",
+                     "  end",
+                     "  object Side: TPanel",
+                     "    Align = alLeft",
+                     "    Width = 65536",
+                     "    AlignWithMargins = True",
+                     "    Margins.Left = -65536",
+                     "    Margins.Right = 65536",
+                     "  end",
+                     "  object Rest: TPanel",
+                     "    Align = alClient",
+                     "    AlignWithMargins = True",
+                     "    Margins.Top = 65536",
+                     "    Margins.Bottom = -65536",
+                     "  end",
+                     "  object Opposite: TPanel",
+                     "    Align = alRight",
+                     "    Width = -65536",
+                     "  end",
+                     "  object List: TImageList",
+                     "    Width = 4096",
+                     "    Height = 1",
+                     "  end",
+                     "end"}));
+    auto* far = form.Find<TControl>(QStringLiteral("Far"));
+    QCOMPARE(QRect(far->Left(), far->Top(), far->Width(), far->Height()),
+             QRect(65536, -65536, 65536, -65536));
+    // Without a border the shape reaches one pixel past the panel, at the widest too.
+    auto* shape = testing::innerShape(form.Find<zarel::TZarelShapePanel>(QStringLiteral("Shape")));
+    QCOMPARE(QSize(shape->Width(), shape->Height()), QSize(65537, 65537));
+    testing::showActive(&form);
+    form.grab();
+    form.close();
+}
+
 
 QTEST_MAIN(tst_Reader)
 #include "tst_reader.moc"

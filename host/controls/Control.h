@@ -47,8 +47,9 @@ public:
 };
 
 // Every control is a QWidget, so that it can live in any Qt window. Bounds are kept as the host
-// keeps them (a width may be negative; the widget then shows nothing), children are placed by the
-// host's alignment rule, and every call from Qt into the control is guarded.
+// keeps them (a width may be negative; the widget then shows nothing), within what a widget can hold
+// (±kMaxBoundsValue, beyond which they are cut), children are placed by the host's alignment rule,
+// and every call from Qt into the control is guarded.
 class TControl : public QWidget, public TComponent {
 public:
     explicit TControl(TComponent* owner);
@@ -198,5 +199,7 @@ using TWinControl = TControl;
 using TGraphicControl = TControl;
 
 TMouseButton toMouseButton(Qt::MouseButton button);
+// `bounds` with each value cut to ±kMaxBoundsValue.
+TBounds withinBounds(const TBounds& bounds);
 
 } // namespace host

@@ -40,6 +40,11 @@ public:
     template <class S> ClassBuilder& intProp(const QString& name, S setter) {
         return prop(name, [setter](T& t, const FormValue& v, LoadContext&) { setter(t, toInt(v)); });
     }
+    // An integer that must lie within `range`, e.g. a coordinate (kCoordinateRange).
+    template <class S> ClassBuilder& intProp(const QString& name, IntRange range, S setter) {
+        return prop(name,
+                    [setter, range](T& t, const FormValue& v, LoadContext&) { setter(t, toInt(v, range)); });
+    }
     template <class S> ClassBuilder& boolProp(const QString& name, S setter) {
         return prop(name, [setter](T& t, const FormValue& v, LoadContext&) { setter(t, toBool(v)); });
     }
