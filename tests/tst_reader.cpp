@@ -225,6 +225,8 @@ private slots:
     void storedValuesOutsideTheirRange_data();
     void storedValuesOutsideTheirRange();
     void storedValuesAtTheirLimitsShow();
+    void outsideInputInMessagesIsShortened_data();
+    void outsideInputInMessagesIsShortened();
 
 private:
     void store(const QString& text) {
@@ -636,6 +638,66 @@ void tst_Reader::storedValuesAtTheirLimitsShow() {
     testing::showActive(&form);
     form.grab();
     form.close();
+}
+
+void tst_Reader::outsideInputInMessagesIsShortened_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    // A name of a million characters appears with its first 64 and an ellipsis.
+    const QString huge(1000000, u'N');
+    const QString shown = QString(64, u'N') + u'…';
+
+    QTest::newRow("class name")
+        << rangeForm({}, QStringLiteral("T") + huge, "Odd")
+        << QStringLiteral("TEST, Zeile 2: Klasse T%1… nicht gefunden").arg(QString(63, u'N'));
+    QTest::newRow("component name used twice")
+        << lines({"object Form: TShortForm", "  object " + huge + ": TLabel", "  end",
+                  "  object " + huge + ": TLabel", "  end", "end"})
+        << QStringLiteral("TEST, Zeile 4: Eine Komponente mit der Bezeichnung %1 existiert bereits")
+               .arg(shown);
+    QTest::newRow("property of a component with a long name")
+        << rangeForm({"Width = 2147483647"}, "TLabel", huge) << outOfRange(3, shown + ".Width", "2147483647");
+    QTest::newRow("property name")
+        << rangeForm({huge + " = 1"})
+        << QStringLiteral("TEST, Zeile 2: Eigenschaft Form.%1 existiert nicht").arg(shown);
+    QTest::newRow("reference")
+        << rangeForm({"ActiveControl = " + huge})
+        << QStringLiteral(
+               "TEST, Zeile 2: Fehler beim Lesen von Form.ActiveControl: Komponente %1 nicht gefunden")
+               .arg(shown);
+    QTest::newRow("enumeration value")
+        << rangeForm({"Align = " + huge}, "TLabel", "Label")
+        << QStringLiteral("TEST, Zeile 3: Fehler beim Lesen von Label.Align: Ungültiger Eigenschaftswert %1")
+               .arg(shown);
+    QTest::newRow("set member")
+        << rangeForm({"Font.Style = [fsBold, " + huge + "]"}, "TLabel", "Label")
+        << QStringLiteral(
+               "TEST, Zeile 3: Fehler beim Lesen von Label.Font.Style: Ungültiger Eigenschaftswert %1")
+               .arg(shown);
+    QTest::newRow("handler")
+        << rangeForm({"OnClick = " + huge}, "TLabel", "Label")
+        << QStringLiteral("TEST, Zeile 3: Fehler beim Lesen von Label.OnClick: Methode %1 existiert nicht")
+               .arg(shown);
+    QTest::newRow("picture")
+        << rangeForm({"Bitmap.Resource = '" + huge + "'"}, "TImage32", "Image")
+        << QStringLiteral(
+               "TEST, Zeile 3: Fehler beim Lesen von Image.Bitmap.Resource: Ressource %1 nicht gefunden")
+               .arg(shown);
+    QTest::newRow("resampler")
+        << rangeForm({"Bitmap.ResamplerClassName = '" + huge + "'"}, "TImage32", "Image")
+        << QStringLiteral(
+               "TEST, Zeile 3: Fehler beim Lesen von Image.Bitmap.ResamplerClassName: Resampler %1 nicht "
+               "gefunden")
+               .arg(shown);
+    QTest::newRow("object without its end")
+        << lines({"object Form: TShortForm", "  object " + huge + ": TLabel", "end"})
+        << QStringLiteral("TEST, Zeile 2: Objekt %1 nicht mit 'end' abgeschlossen").arg(shown);
+}
+
+void tst_Reader::outsideInputInMessagesIsShortened() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QCOMPARE(readError(text), message);
 }
 
 

@@ -4,6 +4,7 @@
 #include "Startup.h"
 #include "Unit2.h"
 
+#include <zarel/host/core/Exceptions.h>
 #include <zarel/host/graphics/StyleManager.h>
 #include <zarel/host/platform/Resources.h>
 
@@ -111,6 +112,7 @@ private slots:
     void unreadableStyleStopsTheStartup();
     void missingDescriptionStopsTheStartup();
     void closingTheMainWindowEndsTheProgram();
+    void manyUnreadableStylesGiveAMessageOfBoundedLength();
 
 private:
     // A directory holding the given style files (name → content).
@@ -301,6 +303,25 @@ void tst_Startup::closingTheMainWindowEndsTheProgram() {
     QCOMPARE(exitCode, 0);
     QVERIFY(fixture->platform.Errors.isEmpty());
     checkNoWindowLeft();
+}
+
+void tst_Startup::manyUnreadableStylesGiveAMessageOfBoundedLength() {
+    // Five hundred empty styles with long names: the message names as many as fit in a screen's worth.
+    QMap<QString, QByteArray> files;
+    for (int i = 0; i < 500; ++i)
+        files.insert(
+            QStringLiteral("Broken%1%2.zstyle").arg(i, 3, 10, QLatin1Char('0')).arg(QString(90, u'x')),
+            QByteArray());
+    const auto dir = styleDirectory(files);
+    QString raised;
+    try {
+        TStyleManager::LoadEmbeddedStyles(dir->path());
+    } catch (const EStyleError& e) {
+        raised = e.message();
+    }
+    QVERIFY2(raised.startsWith(QStringLiteral("Stile BROKEN000XXX")), qPrintable(raised.left(80)));
+    QVERIFY2(raised.endsWith(QStringLiteral("… können nicht geladen werden")), qPrintable(raised.right(80)));
+    QVERIFY2(raised.size() <= 2000, qPrintable(QString::number(raised.size())));
 }
 
 QTEST_MAIN(tst_Startup)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Messages.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,11 +10,12 @@
 
 namespace host {
 
-// Base of every error the host raises; the message is meant to be shown to the user as it is.
+// Base of every error the host raises; the message is meant to be shown to the user as it is, so it
+// is never longer than a screen's worth (messages::kMaxMessageLength).
 class Exception : public std::exception {
 public:
-    explicit Exception(QString message)
-        : m_message(std::move(message))
+    explicit Exception(const QString& message)
+        : m_message(messages::bounded(message))
         , m_utf8(m_message.toUtf8()) {}
 
     // The user-readable (German) message.

@@ -78,8 +78,7 @@ public:
         return prop(name, [setter, name](T& t, const FormValue& v, LoadContext& ctx) {
             const QString target = toIdentifier(v);
             T* self = &t;
-            // Named as the reader names every other property in its errors: "Object.Property".
-            const QString where = t.Name().isEmpty() ? name : t.Name() + QLatin1Char('.') + name;
+            const QString where = messages::SPropertyPath(t.Name(), name);
             ctx.Defer(
                 [self, setter, target, &ctx] {
                     TComponent* c = ctx.Component(target);

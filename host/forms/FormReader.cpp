@@ -80,7 +80,7 @@ private:
 
     void WriteProperties(TComponent* component, const ClassInfo& info, const FormObject& object) {
         for (const FormProperty& property : object.properties) {
-            const QString where = object.name.isEmpty() ? property.name : object.name + '.' + property.name;
+            const QString where = messages::SPropertyPath(object.name, property.name);
             const PropertySetter* setter = FClasses.FindProperty(info, property.name);
             if (!setter)
                 throw Error(property.line, messages::SUnknownProperty(where));

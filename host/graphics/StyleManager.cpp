@@ -73,13 +73,13 @@ StyleDescription parseStyle(const QByteArray& bytes) {
         }
         const int eq = trimmed.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            throw unreadable(messages::SStyleInvalidLine(trimmed.left(40)));
+            throw unreadable(messages::SStyleInvalidLine(trimmed));
         const QString key = trimmed.left(eq).trimmed();
         const QString value = trimmed.mid(eq + 1).trimmed();
         if (section == Section::Palette) {
             const QColor color = QColor::fromString(value);
             if (!color.isValid())
-                throw unreadable(messages::SStyleInvalidColor(value.left(40)));
+                throw unreadable(messages::SStyleInvalidColor(value));
             style.palette.append({paletteRole(key), color});
         } else if (key == QLatin1String("Name")) {
             style.name = value;
@@ -92,7 +92,7 @@ StyleDescription parseStyle(const QByteArray& bytes) {
         } else if (key == QLatin1String("AuthorURL")) {
             style.authorUrl = value;
         } else {
-            throw unreadable(messages::SStyleUnknownField(key.left(40)));
+            throw unreadable(messages::SStyleUnknownField(key));
         }
     }
     if (style.name.isEmpty())
@@ -122,7 +122,7 @@ void TStyleManager::LoadEmbeddedStyles(const QString& directory) {
     if (failed.size() == 1)
         throw EStyleError(messages::SStyleLoadError(failed.first()));
     if (failed.size() > 1)
-        throw EStyleError(messages::SStyleLoadErrors(failed.join(QStringLiteral(", "))));
+        throw EStyleError(messages::SStyleLoadErrors(failed));
 }
 
 bool TStyleManager::TrySetStyle(const QString& name, bool showErrorDialog) {
