@@ -40,7 +40,8 @@ QString stillLoading(const TComponent* root, const TComponent* self) {
 enum class TProbeMode { mdOne, mdTwo };
 
 // A control whose setters note each write; registered as TProbe with the properties Number, Text,
-// Flag, Mode, Buddy (a reference) and OnPing, besides those of every control.
+// Flag, Mode, Buddy (a reference), OnPing and LoadedError (what its Loaded raises), besides those of
+// every control.
 class TProbe : public TControl {
 public:
     explicit TProbe(TComponent* owner)
@@ -73,9 +74,13 @@ public:
     void Loaded() override {
         journal << QStringLiteral("Loaded ") + Name() + stillLoading(Owner(), this);
         TControl::Loaded();
+        if (!FLoadedError.isEmpty())
+            throw EInvalidOperation(FLoadedError);
     }
 
     int FNumber = 0;
+    // What Loaded raises, if anything.
+    QString FLoadedError;
     QString FText;
     bool FFlag = false;
     TProbeMode FMode = TProbeMode::mdOne;
@@ -132,7 +137,8 @@ void registerProbes(ClassRegistry& registry) {
         .enumProp<TProbeMode>(QStringLiteral("Mode"), [](TProbe& p, TProbeMode v) { p.SetMode(v); },
                               {{"mdOne", TProbeMode::mdOne}, {"mdTwo", TProbeMode::mdTwo}})
         .refProp<TComponent>(QStringLiteral("Buddy"), [](TProbe& p, TComponent* v) { p.SetBuddy(v); })
-        .eventProp(QStringLiteral("OnPing"), &TProbe::OnPing);
+        .eventProp(QStringLiteral("OnPing"), &TProbe::OnPing)
+        .stringProp(QStringLiteral("LoadedError"), [](TProbe& p, const QString& v) { p.FLoadedError = v; });
     ClassBuilder<TProbeComponent>(registry, QStringLiteral("TProbeComponent"), QString()).creatable();
     ClassBuilder<TProbeForm>(registry, QStringLiteral("TProbeForm"), QStringLiteral("TForm"));
 }
@@ -225,6 +231,8 @@ private slots:
     void storedValuesOutsideTheirRange_data();
     void storedValuesOutsideTheirRange();
     void storedValuesAtTheirLimitsShow();
+    void errorsWhileCompletingTheReadSayWhere_data();
+    void errorsWhileCompletingTheReadSayWhere();
     void outsideInputInMessagesIsShortened_data();
     void outsideInputInMessagesIsShortened();
 
@@ -638,6 +646,40 @@ void tst_Reader::storedValuesAtTheirLimitsShow() {
     testing::showActive(&form);
     form.grab();
     form.close();
+}
+
+void tst_Reader::errorsWhileCompletingTheReadSayWhere_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    // The panel puts its pages in the order of their stored SavePageIndex once everything is read.
+    const QString panel =
+        lines({"object Form: TLoadedForm", "  object Panel: TZarelAnimationPanel", "    Width = 180",
+               "    object A: TZarelAnimationPanelTabsheet", "      AnimationPanel = Panel",
+               "      SavePageIndex = 0", "    end", "    object B: TZarelAnimationPanelTabsheet",
+               "      Caption = 'B'", "      AnimationPanel = Panel", "      SavePageIndex = %1", "    end",
+               "  end", "end"});
+    QTest::newRow("saved page index beyond the last page")
+        << panel.arg(1000)
+        << "TEST, Zeile 11: Fehler beim Lesen von B.SavePageIndex: 1000 ist ein ungültiger Wert für "
+           "PageIndex.  "
+           "PageIndex muss zwischen 0 und 1 liegen";
+    QTest::newRow("saved page index below the first page")
+        << panel.arg(-5)
+        << "TEST, Zeile 11: Fehler beim Lesen von B.SavePageIndex: Listenindex überschreitet das Maximum "
+           "(-5)";
+    // Without a stored value to blame, the component whose Loaded raised is named, at its object.
+    QTest::newRow("a component's own Loaded")
+        << lines({"object Form: TLoadedForm", "  object First: TProbe", "    Number = 1",
+                  "    LoadedError = 'kaputt'", "  end", "end"})
+        << "TEST, Zeile 2: Fehler beim Lesen von First: kaputt";
+}
+
+void tst_Reader::errorsWhileCompletingTheReadSayWhere() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    setResourceRoot(QStringLiteral(":/zarel")); // a side panel reads its pin glyphs
+    QCOMPARE(readError(text), message);
 }
 
 void tst_Reader::outsideInputInMessagesIsShortened_data() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Exceptions.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -97,5 +99,17 @@ private:
     bool FLoading = false;
     bool FDestroying = false;
 };
+
+// Runs `use`, which acts on the stored value `property` of `component` once the whole description has
+// been read (from a Loaded); a host error it raises becomes an EStoredValueError naming the two.
+template <class F> void applyStoredValue(const TComponent& component, const QString& property, F&& use) {
+    try {
+        use();
+    } catch (const EStoredValueError&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EStoredValueError(&component, property, e.message());
+    }
+}
 
 } // namespace host

@@ -65,4 +65,22 @@ public:
     using Exception::Exception;
 };
 
+class TComponent;
+
+// An error in a stored value that shows only once its component completes the read (Loaded): it
+// names the component and the property, so that the reader can tell where the value is stored.
+class EStoredValueError : public Exception {
+public:
+    EStoredValueError(const TComponent* component, QString property, const QString& message)
+        : Exception(message)
+        , m_component(component)
+        , m_property(std::move(property)) {}
+    const TComponent* component() const noexcept { return m_component; }
+    const QString& property() const noexcept { return m_property; }
+
+private:
+    const TComponent* m_component;
+    QString m_property;
+};
+
 } // namespace host
