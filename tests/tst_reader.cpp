@@ -15,8 +15,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace host;
 
@@ -235,8 +238,12 @@ private slots:
     void errorsWhileCompletingTheReadSayWhere();
     void outsideInputInMessagesIsShortened_data();
     void outsideInputInMessagesIsShortened();
+    void onlyRegularFilesOfBoundedSizeAreRead_data();
+    void onlyRegularFilesOfBoundedSizeAreRead();
 
 private:
+    // Puts a file at `path` under the resource root: what `kind` names (see the file tests).
+    void placeFile(const QString& path, const QString& kind);
     void store(const QString& text) {
         QFile file(resources->filePath(QStringLiteral("forms/TPROBEFORM.dfm")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -742,6 +749,92 @@ void tst_Reader::outsideInputInMessagesIsShortened() {
     QCOMPARE(readError(text), message);
 }
 
+void tst_Reader::placeFile(const QString& path, const QString& kind) {
+    const QString full = resources->filePath(path);
+    QVERIFY(QDir().mkpath(QFileInfo(full).path()));
+    if (kind == QLatin1String("device link")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), full));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(full).constData(), 0600), 0);
+    } else if (kind.startsWith(QLatin1String("bytes "))) {
+        // A sparse file: nothing is written, yet it is that long.
+        QFile file(full);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kind.mid(6).toLongLong()));
+    } else if (kind == QLatin1String("link to a picture")) {
+        const QString target = resources->filePath(QStringLiteral("real.png"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(target));
+        QVERIFY(QFile::link(target, full));
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown kind of file ") + kind));
+    }
+}
+
+void tst_Reader::onlyRegularFilesOfBoundedSizeAreRead_data() {
+    QTest::addColumn<QString>("text"); // a null text: the file under test is the description itself
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // empty: the description is read
+    const QString form = QStringLiteral("forms/TPROBEFORM.dfm");
+    const QString withPicture =
+        lines({"object Probe: TProbeForm", "  object First: TProbe", "  end", "  object Image: TImage32",
+               "    Bitmap.Resource = 'pictures/p.png'", "  end", "end"});
+    const QString withGlyphs =
+        lines({"object Probe: TProbeForm", "  object First: TProbe", "  end", "  object List: TImageList",
+               "    Width = 4", "    Height = 4", "    Bitmap = (", "      'pins/p.png')", "  end", "end"});
+    const QString notRegular = QStringLiteral("Datei %1 ist keine reguläre Datei");
+
+    // Descriptions: up to 8 MB.
+    QTest::newRow("description linked to a device")
+        << QString() << form << "device link" << notRegular.arg(form);
+    QTest::newRow("description that is a pipe") << QString() << form << "pipe" << notRegular.arg(form);
+    QTest::newRow("description past 8 MB") << QString() << form << "bytes 8388609"
+                                           << "Datei forms/TPROBEFORM.dfm ist größer als 8 MB";
+    // Pictures and glyph strips: up to 32 MB.
+    QTest::newRow("picture linked to a device")
+        << withPicture << "pictures/p.png"
+        << "device link"
+        << "TPROBEFORM, Zeile 5: Fehler beim Lesen von Image.Bitmap.Resource: " +
+               notRegular.arg("pictures/p.png");
+    QTest::newRow("picture that is a pipe")
+        << withPicture << "pictures/p.png"
+        << "pipe"
+        << "TPROBEFORM, Zeile 5: Fehler beim Lesen von Image.Bitmap.Resource: " +
+               notRegular.arg("pictures/p.png");
+    QTest::newRow("picture past 32 MB") << withPicture << "pictures/p.png"
+                                        << "bytes 33554433"
+                                        << "TPROBEFORM, Zeile 5: Fehler beim Lesen von "
+                                           "Image.Bitmap.Resource: Datei pictures/p.png ist größer als "
+                                           "32 MB";
+    QTest::newRow("glyph strip linked to a device")
+        << withGlyphs << "pins/p.png"
+        << "device link"
+        << "TPROBEFORM, Zeile 7: Fehler beim Lesen von List.Bitmap: " + notRegular.arg("pins/p.png");
+    // A link to a regular file is followed.
+    QTest::newRow("picture linked to a picture") << withPicture << "pictures/p.png"
+                                                 << "link to a picture" << QString();
+}
+
+void tst_Reader::onlyRegularFilesOfBoundedSizeAreRead() {
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    if (!text.isNull())
+        store(text);
+    placeFile(path, kind);
+
+    QString raised;
+    try {
+        delete new TProbeForm(owner.get());
+    } catch (const EReadError& e) {
+        raised = e.message();
+    }
+    QCOMPARE(raised, message);
+    QCOMPARE(owner->ComponentCount(), 0);
+}
 
 QTEST_MAIN(tst_Reader)
 #include "tst_reader.moc"

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using namespace host;
 
 namespace {
@@ -112,6 +114,8 @@ private slots:
     void unreadableStyleStopsTheStartup();
     void missingDescriptionStopsTheStartup();
     void closingTheMainWindowEndsTheProgram();
+    void styleFilesAreReadOnlyWhenRegularAndSmall_data();
+    void styleFilesAreReadOnlyWhenRegularAndSmall();
     void manyUnreadableStylesGiveAMessageOfBoundedLength();
 
 private:
@@ -303,6 +307,41 @@ void tst_Startup::closingTheMainWindowEndsTheProgram() {
     QCOMPARE(exitCode, 0);
     QVERIFY(fixture->platform.Errors.isEmpty());
     checkNoWindowLeft();
+}
+
+void tst_Startup::styleFilesAreReadOnlyWhenRegularAndSmall_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("linked to a device") << "device link";
+    QTest::newRow("a pipe") << "pipe";
+    // A readable style that goes on past 1 MB.
+    QTest::newRow("past 1 MB") << "bytes 1048577";
+}
+
+void tst_Startup::styleFilesAreReadOnlyWhenRegularAndSmall() {
+    QFETCH(QString, kind);
+    const auto dir = styleDirectory({{QStringLiteral("ZarelSystem.zstyle"), embeddedStyle()}});
+    const QString hostile = dir->filePath(QStringLiteral("Hostile.zstyle"));
+    if (kind == QLatin1String("device link")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), hostile));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(hostile).constData(), 0600), 0);
+    } else {
+        QByteArray other = embeddedStyle();
+        other.replace("Name=ZarelSystem", "Name=ZarelWinter");
+        QFile file(hostile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(other), other.size());
+        QVERIFY(file.resize(kind.mid(6).toLongLong())); // the rest sparse, nothing written
+    }
+
+    QString raised;
+    try {
+        TStyleManager::LoadEmbeddedStyles(dir->path());
+    } catch (const EStyleError& e) {
+        raised = e.message();
+    }
+    QCOMPARE(raised, QStringLiteral("Stil 'HOSTILE' kann nicht geladen werden"));
+    QCOMPARE(TStyleManager::StyleNames(), QStringList{"ZarelSystem"});
 }
 
 void tst_Startup::manyUnreadableStylesGiveAMessageOfBoundedLength() {

@@ -67,6 +67,13 @@ inline QString SPictureSize(const QString& name, int width, int height, int expe
 inline QString SResamplerNotFound(const QString& className) {
     return QStringLiteral("Resampler %1 nicht gefunden").arg(excerpt(className));
 }
+// Files that the host reads: only regular ones, and only up to a size.
+inline QString SFileNotRegular(const QString& file) {
+    return QStringLiteral("Datei %1 ist keine reguläre Datei").arg(excerpt(file));
+}
+inline QString SFileTooLarge(const QString& file, qint64 megabytes) {
+    return QStringLiteral("Datei %1 ist größer als %2 MB").arg(excerpt(file), QString::number(megabytes));
+}
 
 // The reader of stored form descriptions: where an error lies, and what it is.
 inline QString SReaderAt(const QString& resource, int line, const QString& what) {

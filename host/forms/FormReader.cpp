@@ -168,8 +168,8 @@ void readComponentFromText(TComponent* root, const QString& text, const QString&
 
 void readComponentResource(TComponent* root, const QString& className, const RootBinding& binding,
                            const ClassRegistry& classes) {
-    const QByteArray bytes =
-        loadResource(QStringLiteral("forms"), className.toUpper() + QStringLiteral(".dfm"), className);
+    const QByteArray bytes = loadResource(
+        QStringLiteral("forms"), className.toUpper() + QStringLiteral(".dfm"), className, kMaxFormBytes);
     readComponentFromText(root, QString::fromUtf8(bytes), className.toUpper(), binding, classes);
 }
 

@@ -3,6 +3,7 @@
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/core/Messages.h>
 #include <zarel/host/platform/Platform.h>
+#include <zarel/host/platform/Resources.h>
 
 #include <QApplication>
 #include <QDir>
@@ -104,18 +105,25 @@ StyleDescription parseStyle(const QByteArray& bytes) {
 void TStyleManager::LoadEmbeddedStyles(const QString& directory) {
     QStringList failed;
     const QDir dir(directory);
-    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.zstyle")}, QDir::Files, QDir::Name)) {
+    // QDir::Files lists a link to a pipe or a device; with QDir::System the pipes and devices
+    // themselves are listed too, and so all of them are named as unreadable styles.
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.zstyle")}, QDir::Files | QDir::System, QDir::Name);
+    for (const QFileInfo& file : files) {
         const QString resourceName = file.completeBaseName().toUpper();
         try {
-            QFile f(file.filePath());
-            if (!f.open(QIODevice::ReadOnly))
+            const std::optional<QByteArray> bytes =
+                readRegularFile(file.filePath(), kMaxStyleBytes, file.fileName());
+            if (!bytes)
                 throw unreadable(messages::SStyleUnreadable());
-            StyleDescription style = parseStyle(f.readAll());
+            StyleDescription style = parseStyle(*bytes);
             for (const KnownStyle& known : knownStyles())
                 if (known.description.name.compare(style.name, Qt::CaseInsensitive) == 0)
                     throw unreadable(messages::SStyleNameTaken());
             knownStyles().append({resourceName, std::move(style)});
         } catch (const EStyleError&) {
+            failed.append(resourceName);
+        } catch (const EReadError&) {
             failed.append(resourceName);
         }
     }

@@ -30,7 +30,8 @@ class TStyleManager {
 public:
     // Registers every style embedded in the program (":/zarel/styles/*.zstyle"). Raises EStyleError,
     // "Stil '%s' kann nicht geladen werden" or "Stile %s können nicht geladen werden" (resource
-    // names), for those that cannot be read or whose name is taken; the readable ones stay known.
+    // names), for those that cannot be read or whose name is taken; the readable ones stay known. A
+    // style file is read only when it is a regular file of at most kMaxStyleBytes.
     static void LoadEmbeddedStyles(const QString& directory = QStringLiteral(":/zarel/styles"));
     // Makes the style with that name (matched without regard to case) the application's look. When
     // there is none, shows "Stil '%s' nicht gefunden" if asked to, and answers false.
