@@ -114,6 +114,8 @@ private slots:
     void unreadableStyleStopsTheStartup();
     void missingDescriptionStopsTheStartup();
     void closingTheMainWindowEndsTheProgram();
+    void styleLineEndsAndByteOrderMark_data();
+    void styleLineEndsAndByteOrderMark();
     void styleFilesAreReadOnlyWhenRegularAndSmall_data();
     void styleFilesAreReadOnlyWhenRegularAndSmall();
     void manyUnreadableStylesGiveAMessageOfBoundedLength();
@@ -307,6 +309,31 @@ void tst_Startup::closingTheMainWindowEndsTheProgram() {
     QCOMPARE(exitCode, 0);
     QVERIFY(fixture->platform.Errors.isEmpty());
     checkNoWindowLeft();
+}
+
+void tst_Startup::styleLineEndsAndByteOrderMark_data() {
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray lf = embeddedStyle();
+    const QByteArray crlf = QByteArray(lf).replace("\n", "\r\n");
+    const QByteArray cr = QByteArray(lf).replace("\n", "\r");
+    const QByteArray bom = "\xEF\xBB\xBF";
+    QTest::newRow("LF") << lf;
+    QTest::newRow("CR LF") << crlf;
+    QTest::newRow("CR") << cr;
+    QTest::newRow("byte-order mark, LF") << bom + lf;
+    QTest::newRow("byte-order mark, CR LF") << bom + crlf;
+    QTest::newRow("byte-order mark, CR") << bom + cr;
+}
+
+void tst_Startup::styleLineEndsAndByteOrderMark() {
+    QFETCH(QByteArray, text);
+    const StyleDescription expected = parseStyle(embeddedStyle());
+    const StyleDescription style = parseStyle(text);
+    QCOMPARE(style.name, QStringLiteral("ZarelSystem"));
+    QCOMPARE(style.version, expected.version);
+    QCOMPARE(style.authorUrl, expected.authorUrl);
+    QCOMPARE(style.palette, expected.palette);
+    QCOMPARE(style.styleSheet, expected.styleSheet);
 }
 
 void tst_Startup::styleFilesAreReadOnlyWhenRegularAndSmall_data() {

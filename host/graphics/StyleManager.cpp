@@ -17,6 +17,8 @@ namespace host {
 namespace {
 
 const QByteArray StyleHeader = QByteArrayLiteral("ZAREL_STYLE 1.0");
+// UTF-8's byte-order mark, which some editors write before the text.
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 struct KnownStyle {
     QString resourceName;
@@ -49,14 +51,17 @@ QPalette::ColorRole paletteRole(const QString& name) {
 } // namespace
 
 StyleDescription parseStyle(const QByteArray& bytes) {
-    if (!bytes.startsWith(StyleHeader))
+    const qsizetype start = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    if (!QByteArrayView(bytes).sliced(start).startsWith(StyleHeader))
         throw unreadable(messages::SStyleHeaderMissing());
-    const QString text = QString::fromUtf8(bytes.mid(StyleHeader.size()));
+    QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(start + StyleHeader.size()));
+    // LF, CR LF and a lone CR each end a line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     StyleDescription style;
     enum class Section { Fields, Palette, StyleSheet } section = Section::Fields;
     QStringList sheet;
-    for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
-        const QString line = rawLine.endsWith(QLatin1Char('\r')) ? rawLine.chopped(1) : rawLine;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
         if (section == Section::StyleSheet) {
             sheet.append(line);
             continue;

@@ -9,9 +9,10 @@
 
 namespace host {
 
-// One visual style as stored in the program: a header line "ZAREL_STYLE 1.0", the descriptive
-// fields (Name, Version, Author, AuthorEMail, AuthorURL as `Key=Value` lines), a [Palette] section
-// of `Role=#RRGGBB` lines and a [StyleSheet] section with a Qt style sheet.
+// One visual style as stored in the program, as UTF-8 text (a byte-order mark may come first; lines
+// end with LF, CR LF or CR): a header line "ZAREL_STYLE 1.0", the descriptive fields (Name, Version,
+// Author, AuthorEMail, AuthorURL as `Key=Value` lines), a [Palette] section of `Role=#RRGGBB` lines
+// and a [StyleSheet] section with a Qt style sheet.
 struct StyleDescription {
     QString name;
     QString version;
