@@ -738,6 +738,15 @@ void tst_Reader::outsideInputInMessagesIsShortened_data() {
                "TEST, Zeile 3: Fehler beim Lesen von Image.Bitmap.ResamplerClassName: Resampler %1 nicht "
                "gefunden")
                .arg(shown);
+    // A character outside the BMP where the cut falls is left out whole, not split into halves.
+    QTest::newRow("character outside the BMP at the cut")
+        << rangeForm({"Bitmap.ResamplerClassName = '" + QString(63, u'N') + QStringLiteral("\U0001F600") +
+                      huge + "'"},
+                     "TImage32", "Image")
+        << QStringLiteral(
+               "TEST, Zeile 3: Fehler beim Lesen von Image.Bitmap.ResamplerClassName: Resampler %1… nicht "
+               "gefunden")
+               .arg(QString(63, u'N'));
     QTest::newRow("object without its end")
         << lines({"object Form: TShortForm", "  object " + huge + ": TLabel", "end"})
         << QStringLiteral("TEST, Zeile 2: Objekt %1 nicht mit 'end' abgeschlossen").arg(shown);

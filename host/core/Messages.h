@@ -22,7 +22,7 @@ inline QString cut(const QString& text, qsizetype length) {
     qsizetype end = length;
     if (end > 0 && text.at(end - 1).isHighSurrogate())
         --end;
-    return text.left(end) + QChar(0x2026);
+    return text.left(end) + u'…';
 }
 // Outside input as a message shows it.
 inline QString excerpt(const QString& text) {
@@ -224,7 +224,7 @@ inline QString SStyleLoadErrors(const QStringList& resources) {
     for (const QString& resource : resources) {
         const QString name = (names.isEmpty() ? QString() : separator) + excerpt(resource);
         if (names.size() + name.size() > room) {
-            names += QChar(0x2026);
+            names += u'…';
             break;
         }
         names += name;
