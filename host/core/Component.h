@@ -83,8 +83,8 @@ private:
     // The owned components by name, so that finding one (as the reader does for every name it reads)
     // does not walk the whole list.
     struct NameEntry {
-        TComponent* first; // the first of that name in FComponents
-        int count;         // how many owned components bear it
+        TComponent* first = nullptr; // the first of that name in FComponents
+        int count = 0;               // how many owned components bear it
     };
 
     QString FName;
