@@ -194,10 +194,14 @@ void tst_FuzzReplay::mutatedSeeds() {
     QFETCH(QString, targetName);
     QFETCH(int, defaultRuns);
     const Target t = target(targetName);
-    QList<QByteArray> seeds;
-    for (const QString& path : t.seeds + t.extremes)
-        seeds << readFile(path);
-    QVERIFY(!seeds.isEmpty());
+    QList<QByteArray> own;
+    for (const QString& path : t.seeds)
+        own << readFile(path);
+    QList<QByteArray> extremes;
+    for (const QString& path : t.extremes)
+        extremes << readFile(path);
+    QVERIFY(!own.isEmpty() && !extremes.isEmpty());
+    const QList<QByteArray> seeds = own + extremes;
 
     const quint64 seed = quint64(envNumber("ZAREL_FUZZ_SEED", 1));
     const qint64 runs = envNumber("ZAREL_FUZZ_RUNS", defaultRuns);
@@ -213,7 +217,10 @@ void tst_FuzzReplay::mutatedSeeds() {
     const QString lastInput =
         QDir::current().absoluteFilePath(QStringLiteral("fuzz-%1-last-input").arg(targetName));
     for (; done < runs && clock.elapsed() < budgetMs; ++done) {
-        const QByteArray& base = seeds.at(qsizetype(done % seeds.size()));
+        // Every other input grows from one of the program's own seeds: those read, so their mutations
+        // reach deep into the reader, where those of the extreme seeds mostly stop at the first value.
+        const QList<QByteArray>& bases = done % 2 == 0 ? own : extremes;
+        const QByteArray& base = bases.at(qsizetype(done / 2 % bases.size()));
         const QByteArray input = mutator.mutate(base, seeds);
         const QString what = QStringLiteral("%1 reader, ZAREL_FUZZ_SEED=%2, input %3, saved as %4")
                                  .arg(targetName)
