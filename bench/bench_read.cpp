@@ -1,6 +1,7 @@
 // Reading large stored descriptions: a form with many labels, named and unnamed, parsed and read
 // into a window (not shown), then destroyed. A reader that checks each new name against all the
-// names before it is quadratic in the named case only, so the two are measured side by side.
+// names before it is quadratic in the named case only, so the two are measured side by side. Times
+// are the process's CPU time, which other work on the machine disturbs far less than wall time.
 //
 //   zarel-bench-read [runs]     (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "BenchSupport.h"
@@ -51,16 +52,16 @@ Timing measure(int count, bool named, int runs) {
     timing.bytes = text.toUtf8().size();
     for (int run = 0; run < runs; ++run) {
         auto form = std::make_unique<testing::StoredForm>();
-        const double t0 = wallMs();
+        const double t0 = cpuMs();
         form->Read(text);
-        const double t1 = wallMs();
+        const double t1 = cpuMs();
         if (form->ComponentCount() != count) {
             std::fprintf(stderr, "zarel-bench-read: read %d components of %d\n", form->ComponentCount(),
                          count);
             std::exit(1);
         }
         form.reset();
-        const double t2 = wallMs();
+        const double t2 = cpuMs();
         timing.readMs.push_back(t1 - t0);
         timing.destroyMs.push_back(t2 - t1);
     }
@@ -78,7 +79,7 @@ int main(int argc, char* argv[]) {
     host::bindPlatform(&platform);
     zarel::registerZarelComponents();
 
-    std::printf("Reading stored forms with many labels (%s, Qt %s), median of %d runs each\n",
+    std::printf("Reading stored forms with many labels (%s, Qt %s), CPU time, median of %d runs each\n",
                 qPrintable(QApplication::platformName()), qVersion(), runs);
     double namedLargest = 0;
     for (int count : kLabelCounts) {
