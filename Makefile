@@ -78,13 +78,14 @@ test-asan: deps
 		--parallel $(CTEST_PARALLEL) --timeout $(CTEST_TIMEOUT) $(CTEST_ARGS)
 
 # libFuzzer (clang, with ASan and UBSan) in build-fuzz/: each fuzzer runs FUZZ_SECONDS from the seeds
-# in resources/ and its own corpus in build-fuzz/corpus/, which grows from run to run; its output goes
+# in resources/ and fuzz/seeds/ (extreme values) and its own corpus in build-fuzz/corpus/, which grows
+# from run to run; its output goes
 # to build-fuzz/<fuzzer>.log, a finding to build-fuzz/artifacts/ and fails the run. Then the random
 # use of the demonstration window under the same sanitizers, with more seeds than make test runs.
 FUZZ_SECONDS ?= 180
 FUZZ_RANDOM_SEEDS ?= 101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120
 FUZZ_RANDOM_STEPS ?= 20000
-# <fuzzer>:<seed folder under resources/>:<dictionary in fuzz/>
+# <fuzzer>:<seed folder under resources/ and fuzz/seeds/>:<dictionary in fuzz/>
 FUZZERS := formparser:forms:form formreader:forms:form style:styles:style
 fuzz: deps
 	@scripts/install-deps clang libclang-rt-14-dev
@@ -99,7 +100,8 @@ fuzz: deps
 		$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath build-fuzz/runtime) \
 		build-fuzz/bin/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 			-malloc_limit_mb=256 -dict=fuzz/$$dict.dict -artifact_prefix=build-fuzz/artifacts/$$name- \
-			-print_final_stats=1 build-fuzz/corpus/$$name resources/$$seeds >build-fuzz/fuzz_$$name.log 2>&1 \
+			-print_final_stats=1 build-fuzz/corpus/$$name resources/$$seeds fuzz/seeds/$$seeds \
+			>build-fuzz/fuzz_$$name.log 2>&1 \
 			|| { tail -n 60 build-fuzz/fuzz_$$name.log; exit 1; }; \
 		grep -E '^(Done|stat::)' build-fuzz/fuzz_$$name.log; \
 	done

@@ -30,7 +30,8 @@ void registerZarelComponents(ClassRegistry& registry) {
                                    QStringLiteral("TCustomPanel"))
         .creatable()
         .colorProp(QStringLiteral("Color"), [](TZarelShapePanel& c, TColor v) { c.SetColor(v); })
-        .intProp(QStringLiteral("Border"), [](TZarelShapePanel& c, int v) { c.SetBorder(v); })
+        .intProp(QStringLiteral("Border"), kCoordinateRange,
+                 [](TZarelShapePanel& c, int v) { c.SetBorder(v); })
         .colorProp(QStringLiteral("BorderColor"), [](TZarelShapePanel& c, TColor v) { c.SetBorderColor(v); })
         .eventProp(QStringLiteral("OnClick"), &TZarelShapePanel::OnClick);
 

@@ -169,9 +169,11 @@ void TZarelAnimationPanel::SetWidth(int value) {
 
 void TZarelAnimationPanel::Loaded() {
     TCustomPanel::Loaded();
+    // A saved index outside the page list is an error of that page's stored SavePageIndex.
     for (TControl* child : Controls())
         if (auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(child))
-            page->SetPageIndex(page->SavePageIndex());
+            applyStoredValue(*page, QStringLiteral("SavePageIndex"),
+                             [page] { page->SetPageIndex(page->SavePageIndex()); });
     if (PageCount() > 0)
         SetActivePage(Pages(0));
     if (!FOpen && !IsDesigning()) {

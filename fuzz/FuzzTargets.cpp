@@ -9,12 +9,14 @@
 #include <zarel/host/forms/ClassBuilder.h>
 #include <zarel/host/forms/FormParser.h>
 #include <zarel/host/forms/FormReader.h>
+#include <zarel/host/forms/PropertyValues.h>
 #include <zarel/host/graphics/StyleManager.h>
 
 #include <QApplication>
 #include <QDir>
 
 #include <memory>
+#include <stdexcept>
 
 namespace fuzzing {
 
@@ -30,9 +32,33 @@ const char* const kHandlerNames[] = {"FormCreate",
                                      "AnimationPanel1FixedChange",
                                      "AnimationPanel1StateChange"};
 
+// Windows up to this size are shown: their pixels (64 MB at most) stay well below the 256 MB that
+// the fuzzers allow one allocation. A larger one that the reader allows is read and checked only.
+constexpr int kLargestShownWindow = 4096;
+
 bool namesDataModule(const QString& className) {
     return className.compare(QLatin1String("TZarelAnimationPanelImages"), Qt::CaseInsensitive) == 0 ||
            className.compare(QLatin1String("TDataModule"), Qt::CaseInsensitive) == 0;
+}
+
+// The reader's error text, which must fit in a message box.
+QString checkedMessage(const host::Exception& e) {
+    if (e.message().size() > host::messages::kMaxMessageLength)
+        throw std::logic_error("an error text of " + std::to_string(e.message().size()) + " characters");
+    return e.message();
+}
+
+// Shows a window that was read, with everything in it, as the program would.
+void showWindow(host::TForm& form) {
+    if (form.Width() > host::kMaxStoredWindowExtent || form.Height() > host::kMaxStoredWindowExtent)
+        throw std::logic_error("a window of " + std::to_string(form.Width()) + " x " +
+                               std::to_string(form.Height()) + " pixels was read");
+    if (form.Width() > kLargestShownWindow || form.Height() > kLargestShownWindow)
+        return;
+    form.Show();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    form.close();
 }
 
 } // namespace
@@ -54,7 +80,7 @@ QString parseForm(const std::uint8_t* data, std::size_t size) {
         host::parseFormDescription(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)),
                                    QStringLiteral("FUZZ"));
     } catch (const host::Exception& e) {
-        return e.message();
+        return checkedMessage(e);
     }
     return QString();
 }
@@ -65,7 +91,7 @@ QString readForm(const std::uint8_t* data, std::size_t size) {
     try {
         className = host::parseFormDescription(text, QStringLiteral("FUZZ")).className;
     } catch (const host::Exception& e) {
-        return e.message();
+        return checkedMessage(e);
     }
 
     // Message boxes (an unsupported panel side) and timers go to a virtual platform: nothing may
@@ -87,8 +113,10 @@ QString readForm(const std::uint8_t* data, std::size_t size) {
     QString error;
     try {
         host::readComponentFromText(root.get(), text, QStringLiteral("FUZZ"), binding);
+        if (auto* form = dynamic_cast<host::TForm*>(root.get()))
+            showWindow(*form);
     } catch (const host::Exception& e) {
-        error = e.message();
+        error = checkedMessage(e);
     }
     root.reset();
     QCoreApplication::sendPostedEvents();
@@ -99,7 +127,7 @@ QString readStyle(const std::uint8_t* data, std::size_t size) {
     try {
         host::parseStyle(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     } catch (const host::Exception& e) {
-        return e.message();
+        return checkedMessage(e);
     }
     return QString();
 }

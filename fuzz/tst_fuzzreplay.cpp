@@ -1,5 +1,6 @@
-// The fuzz targets' bodies under the ordinary build: every seed is read without error, and a bounded
-// number of mutated seeds give either no error or one of the readers' own errors. Anything else (an
+// The fuzz targets' bodies under the ordinary build: every seed of the program's own is read without
+// error, every seed with extreme values either read or refused with the reader's own error, and a
+// bounded number of mutated seeds give either no error or one of the readers' own errors. Anything else (an
 // exception of another kind, a crash, a sanitizer report, an input that takes too long) fails with
 // the seed and index of the input, which is also left in a file that the libFuzzer executables can
 // replay. An input that once broke a reader becomes a row of the readers' own error tables.
@@ -95,16 +96,18 @@ private:
 
 struct Target {
     Reader read;
-    QStringList seeds;
+    QStringList seeds;    // the program's own: read without error
+    QStringList extremes; // extreme values and long names: read or refused
     QString dictionary;
 };
 
 Target target(const QString& name) {
     const QString resources = sourceDir() + QStringLiteral("/resources");
+    const QString extremes = sourceDir() + QStringLiteral("/fuzz/seeds");
     if (name == QLatin1String("form"))
-        return {fuzzing::readForm, fuzzing::formSeeds(resources),
+        return {fuzzing::readForm, fuzzing::formSeeds(resources), fuzzing::formSeeds(extremes),
                 sourceDir() + QStringLiteral("/fuzz/form.dict")};
-    return {fuzzing::readStyle, fuzzing::styleSeeds(resources),
+    return {fuzzing::readStyle, fuzzing::styleSeeds(resources), fuzzing::styleSeeds(extremes),
             sourceDir() + QStringLiteral("/fuzz/style.dict")};
 }
 
@@ -133,6 +136,8 @@ private slots:
 
     void seedsAreRead_data();
     void seedsAreRead();
+    void extremeSeedsAreReadOrRefused_data();
+    void extremeSeedsAreReadOrRefused();
     void mutatedSeeds_data();
     void mutatedSeeds();
 };
@@ -154,6 +159,30 @@ void tst_FuzzReplay::seedsAreRead() {
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
+void tst_FuzzReplay::extremeSeedsAreReadOrRefused_data() {
+    QTest::addColumn<QString>("targetName");
+    QTest::addColumn<QString>("seed");
+    for (const QString& name : {QStringLiteral("form"), QStringLiteral("style")}) {
+        const QStringList extremes = target(name).extremes;
+        QVERIFY(!extremes.isEmpty());
+        for (const QString& seed : extremes)
+            QTest::newRow(qPrintable(QFileInfo(seed).fileName())) << name << seed;
+    }
+}
+
+void tst_FuzzReplay::extremeSeedsAreReadOrRefused() {
+    QFETCH(QString, targetName);
+    QFETCH(QString, seed);
+    QString error;
+    const QString failure = failureOf(target(targetName).read, readFile(seed), &error);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // A seed named reads-* holds values at the ends of what the reader allows; the others lie beyond.
+    if (QFileInfo(seed).fileName().startsWith(QLatin1String("reads-")))
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    else
+        QVERIFY(!error.isEmpty());
+}
+
 void tst_FuzzReplay::mutatedSeeds_data() {
     QTest::addColumn<QString>("targetName");
     QTest::addColumn<int>("defaultRuns");
@@ -165,10 +194,14 @@ void tst_FuzzReplay::mutatedSeeds() {
     QFETCH(QString, targetName);
     QFETCH(int, defaultRuns);
     const Target t = target(targetName);
-    QList<QByteArray> seeds;
+    QList<QByteArray> own;
     for (const QString& path : t.seeds)
-        seeds << readFile(path);
-    QVERIFY(!seeds.isEmpty());
+        own << readFile(path);
+    QList<QByteArray> extremes;
+    for (const QString& path : t.extremes)
+        extremes << readFile(path);
+    QVERIFY(!own.isEmpty() && !extremes.isEmpty());
+    const QList<QByteArray> seeds = own + extremes;
 
     const quint64 seed = quint64(envNumber("ZAREL_FUZZ_SEED", 1));
     const qint64 runs = envNumber("ZAREL_FUZZ_RUNS", defaultRuns);
@@ -184,7 +217,10 @@ void tst_FuzzReplay::mutatedSeeds() {
     const QString lastInput =
         QDir::current().absoluteFilePath(QStringLiteral("fuzz-%1-last-input").arg(targetName));
     for (; done < runs && clock.elapsed() < budgetMs; ++done) {
-        const QByteArray& base = seeds.at(qsizetype(done % seeds.size()));
+        // Every other input grows from one of the program's own seeds: those read, so their mutations
+        // reach deep into the reader, where those of the extreme seeds mostly stop at the first value.
+        const QList<QByteArray>& bases = done % 2 == 0 ? own : extremes;
+        const QByteArray& base = bases.at(qsizetype(done / 2 % bases.size()));
         const QByteArray input = mutator.mutate(base, seeds);
         const QString what = QStringLiteral("%1 reader, ZAREL_FUZZ_SEED=%2, input %3, saved as %4")
                                  .arg(targetName)

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace host;
 
 Q_DECLARE_METATYPE(host::TBounds)
@@ -82,6 +84,8 @@ private slots:
     void disableAlignNests();
     void sizeChangeRaisesOnResize_data();
     void sizeChangeRaisesOnResize();
+    void boundsFromCodeStayWithinWhatAWidgetHolds_data();
+    void boundsFromCodeStayWithinWhatAWidgetHolds();
     void onResizeSeesTheChildrenRealigned();
     void bringToFrontDrawsOverSiblings();
 
@@ -186,6 +190,20 @@ void tst_Alignment::alignBoundsRule_data() {
                                  << QList<AlignItem>{item(TAlign::alLeft, somewhere, standard, false),
                                                      item(TAlign::alClient, somewhere)}
                                  << QList<TBounds>{somewhere, {0, 0, 200, 100}};
+    // Extents beyond what a widget holds add up without overflowing; every place ends at that limit.
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    constexpr int widest = QWIDGETSIZE_MAX;
+    QTest::newRow("lefts wider than a widget holds")
+        << area
+        << QList<AlignItem>{item(TAlign::alLeft, {0, 0, intMax, 10}),
+                            item(TAlign::alLeft, {1, 0, intMax, 10}), item(TAlign::alClient, {0, 0, 1, 1})}
+        << QList<TBounds>{{0, 0, widest, 100}, {widest, 0, widest, 100}, {widest, 0, -widest, 100}};
+    QTest::newRow("margins at the int extremes")
+        << area
+        << QList<AlignItem>{item(TAlign::alTop, somewhere, {intMin, intMax, intMin, intMax}),
+                            item(TAlign::alClient, {0, 0, 1, 1})}
+        << QList<TBounds>{{-widest, widest, widest, 20}, {0, widest, 200, -widest}};
     QTest::newRow("unaligned and custom")
         << area
         << QList<AlignItem>{item(TAlign::alNone, somewhere, standard), item(TAlign::alCustom, {1, 2, 3, 4}),
@@ -362,6 +380,41 @@ void tst_Alignment::bringToFrontDrawsOverSiblings() {
     red->SendToBack();
     QCOMPARE(form.Controls().first(), red);
     QCOMPARE(pixel(&form, 45, 45), QColor(Qt::blue));
+}
+
+void tst_Alignment::boundsFromCodeStayWithinWhatAWidgetHolds_data() {
+    QTest::addColumn<int>("align");
+    QTest::addColumn<TBounds>("bounds");
+    QTest::addColumn<QString>("kept");
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    QTest::newRow("moved by one, as wide as an int goes")
+        << int(TAlign::alNone) << TBounds{1, 0, intMax, 10} << "1,0 16777215x10";
+    QTest::newRow("every value at an int extreme")
+        << int(TAlign::alNone) << TBounds{intMin, intMax, intMin, intMax}
+        << "-16777215,16777215 -16777215x16777215";
+    QTest::newRow("aligned left, as narrow as an int goes")
+        << int(TAlign::alLeft) << TBounds{0, 0, intMin, 10} << "0,0 -16777215x100";
+}
+
+void tst_Alignment::boundsFromCodeStayWithinWhatAWidgetHolds() {
+    QFETCH(int, align);
+    QFETCH(TBounds, bounds);
+    QFETCH(QString, kept);
+    // The panel holds an aligned child and has an aligned sibling: both alignments run on its extent.
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    TPanel* panel = child(&form, TAlign(align), {10, 10, 50, 40});
+    TPanel* inner = child(panel, TAlign::alClient, {0, 0, 10, 10});
+    TPanel* sibling = child(&form, TAlign::alClient, {0, 0, 10, 10});
+    testing::showActive(&form);
+    panel->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    testing::flushEvents();
+    QCOMPARE(describe(panel->BoundsRect()), kept);
+    // What the alignments gave the others lies within the same limits.
+    for (const TPanel* other : {inner, sibling})
+        for (int value : {other->Left(), other->Top(), other->Width(), other->Height()})
+            QVERIFY2(std::abs(value) <= QWIDGETSIZE_MAX, qPrintable(describe(other->BoundsRect())));
 }
 
 QTEST_MAIN(tst_Alignment)

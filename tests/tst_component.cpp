@@ -64,6 +64,9 @@ private slots:
     void freeNotificationWorksBothWays();
     void designingMarksTheWholeOwnedTree();
     void findComponentIgnoresCase();
+    void findComponentIgnoresCaseBeyondAscii_data();
+    void findComponentIgnoresCaseBeyondAscii();
+    void findComponentFollowsRenamesAndRemovals();
 
 private:
     std::unique_ptr<testing::HostFixture> fixture;
@@ -171,6 +174,58 @@ void tst_Component::findComponentIgnoresCase() {
     QCOMPARE(owner.FindComponent(QStringLiteral("PAGEONE")), page);
     QCOMPARE(owner.FindComponent(QStringLiteral("Deep")), nullptr);
     QCOMPARE(owner.FindComponent(QString()), nullptr);
+}
+
+void tst_Component::findComponentIgnoresCaseBeyondAscii_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("Greek") << QStringLiteral("Ωmega") << QStringLiteral("ωMEGA") << true;
+    QTest::newRow("title-case digraph") << QStringLiteral("ǅemal") << QStringLiteral("ǆemal") << true;
+    QTest::newRow("capital sharp s") << QStringLiteral("Straße") << QStringLiteral("STRAẞE") << true;
+    QTest::newRow("sharp s is not SS") << QStringLiteral("Straße") << QStringLiteral("STRASSE") << false;
+    QTest::newRow("Deseret, outside the BMP")
+        << QStringLiteral("\U00010400x") << QStringLiteral("\U00010428X") << true;
+}
+
+void tst_Component::findComponentIgnoresCaseBeyondAscii() {
+    QFETCH(QString, stored);
+    QFETCH(QString, asked);
+    QFETCH(bool, found);
+    TRecorded owner(nullptr, QStringLiteral("Owner"));
+    auto* named = new TRecorded(&owner, stored);
+    // The same matching as comparing the names without regard to case.
+    QCOMPARE(stored.compare(asked, Qt::CaseInsensitive) == 0, found);
+    QCOMPARE(owner.FindComponent(asked), found ? named : nullptr);
+}
+
+void tst_Component::findComponentFollowsRenamesAndRemovals() {
+    TRecorded owner(nullptr, QStringLiteral("Owner"));
+    auto* first = new TRecorded(&owner, QStringLiteral("Same"));
+    auto* second = new TRecorded(&owner, QStringLiteral("SAME")); // code may repeat a name
+    auto* third = new TRecorded(&owner, QStringLiteral("Third"));
+    // [Same, SAME, Third]: of two of one name, the one the owner lists first is found.
+    QCOMPARE(owner.FindComponent(QStringLiteral("same")), first);
+    third->SetName(QStringLiteral("same"));
+    QCOMPARE(owner.FindComponent(QStringLiteral("same")), first);
+    delete first;
+    // [SAME, same]
+    QCOMPARE(owner.FindComponent(QStringLiteral("same")), second);
+    second->SetName(QStringLiteral("Other"));
+    // [Other, same]
+    QCOMPARE(owner.FindComponent(QStringLiteral("same")), third);
+    QCOMPARE(owner.FindComponent(QStringLiteral("OTHER")), second);
+    third->SetName(QString());
+    // [Other, ""]: a component without a name is never found.
+    QCOMPARE(owner.FindComponent(QStringLiteral("same")), nullptr);
+    QCOMPARE(owner.FindComponent(QString()), nullptr);
+    second->SetName(QStringLiteral("Other")); // renamed to its own name
+    QCOMPARE(owner.FindComponent(QStringLiteral("other")), second);
+    delete second;
+    QCOMPARE(owner.FindComponent(QStringLiteral("other")), nullptr);
+    // A component owned elsewhere is not found here, whatever its name.
+    TRecorded stranger(nullptr, QStringLiteral("Third"));
+    QCOMPARE(owner.FindComponent(QStringLiteral("Third")), nullptr);
 }
 
 QTEST_MAIN(tst_Component)

@@ -469,9 +469,11 @@ void tst_Pages::loadingASavedIndexOutOfRangeFails() {
     try {
         TPagesTestForm form(storedPanel({{"A", 0}, {"B", 5}}));
         QFAIL("the load did not fail");
-    } catch (const EListError& e) {
+    } catch (const EReadError& e) {
+        // The page's own error, reported where its saved index is stored.
         QCOMPARE(e.message(),
                  QStringLiteral(
+                     "TEST, Zeile 18: Fehler beim Lesen von B.SavePageIndex: "
                      "5 ist ein ungültiger Wert für PageIndex.  PageIndex muss zwischen 0 und 1 liegen"));
     }
 }

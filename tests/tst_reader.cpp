@@ -2,6 +2,7 @@
 // stored order through their setters, references once everything is read, Loaded a parent before
 // its children, then OnCreate; and what a broken description raises.
 #include "HostFixture.h"
+#include "Probes.h"
 #include "StoredForm.h"
 
 #include <zarel/host/controls/Form.h>
@@ -14,8 +15,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace host;
 
@@ -39,7 +43,8 @@ QString stillLoading(const TComponent* root, const TComponent* self) {
 enum class TProbeMode { mdOne, mdTwo };
 
 // A control whose setters note each write; registered as TProbe with the properties Number, Text,
-// Flag, Mode, Buddy (a reference) and OnPing, besides those of every control.
+// Flag, Mode, Buddy (a reference), OnPing and LoadedError (what its Loaded raises), besides those of
+// every control.
 class TProbe : public TControl {
 public:
     explicit TProbe(TComponent* owner)
@@ -72,9 +77,13 @@ public:
     void Loaded() override {
         journal << QStringLiteral("Loaded ") + Name() + stillLoading(Owner(), this);
         TControl::Loaded();
+        if (!FLoadedError.isEmpty())
+            throw EInvalidOperation(FLoadedError);
     }
 
     int FNumber = 0;
+    // What Loaded raises, if anything.
+    QString FLoadedError;
     QString FText;
     bool FFlag = false;
     TProbeMode FMode = TProbeMode::mdOne;
@@ -131,7 +140,8 @@ void registerProbes(ClassRegistry& registry) {
         .enumProp<TProbeMode>(QStringLiteral("Mode"), [](TProbe& p, TProbeMode v) { p.SetMode(v); },
                               {{"mdOne", TProbeMode::mdOne}, {"mdTwo", TProbeMode::mdTwo}})
         .refProp<TComponent>(QStringLiteral("Buddy"), [](TProbe& p, TComponent* v) { p.SetBuddy(v); })
-        .eventProp(QStringLiteral("OnPing"), &TProbe::OnPing);
+        .eventProp(QStringLiteral("OnPing"), &TProbe::OnPing)
+        .stringProp(QStringLiteral("LoadedError"), [](TProbe& p, const QString& v) { p.FLoadedError = v; });
     ClassBuilder<TProbeComponent>(registry, QStringLiteral("TProbeComponent"), QString()).creatable();
     ClassBuilder<TProbeForm>(registry, QStringLiteral("TProbeForm"), QStringLiteral("TForm"));
 }
@@ -221,8 +231,19 @@ private slots:
     void colourNames();
     void brokenDescriptions_data();
     void brokenDescriptions();
+    void storedValuesOutsideTheirRange_data();
+    void storedValuesOutsideTheirRange();
+    void storedValuesAtTheirLimitsShow();
+    void errorsWhileCompletingTheReadSayWhere_data();
+    void errorsWhileCompletingTheReadSayWhere();
+    void outsideInputInMessagesIsShortened_data();
+    void outsideInputInMessagesIsShortened();
+    void onlyRegularFilesOfBoundedSizeAreRead_data();
+    void onlyRegularFilesOfBoundedSizeAreRead();
 
 private:
+    // Puts a file at `path` under the resource root: what `kind` names (see the file tests).
+    void placeFile(const QString& path, const QString& kind);
     void store(const QString& text) {
         QFile file(resources->filePath(QStringLiteral("forms/TPROBEFORM.dfm")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -472,6 +493,356 @@ void tst_Reader::brokenDescriptions() {
         QVERIFY(!w->isVisible());
     QVERIFY(fixture->platform.Errors.isEmpty());
     QVERIFY(!journal.contains(QStringLiteral("OnCreate")));
+}
+
+namespace {
+
+// A stored form TRangeForm, read as resource TEST, with the given lines: those of the form itself, or
+// of its one child `name` of class `className` (the child's header on line 2, its lines from 3 on).
+QString rangeForm(const QStringList& properties, const QString& className = QString(),
+                  const QString& name = QString()) {
+    QStringList text{"object Form: TRangeForm"};
+    const QString indent = className.isEmpty() ? QStringLiteral("  ") : QStringLiteral("    ");
+    if (!className.isEmpty())
+        text << QStringLiteral("  object %1: %2").arg(name, className);
+    for (const QString& line : properties)
+        text << indent + line;
+    if (!className.isEmpty())
+        text << "  end";
+    text << "end";
+    return lines(text);
+}
+
+QString outOfRange(int line, const QString& where, const QString& value) {
+    return QStringLiteral(
+               "TEST, Zeile %1: Fehler beim Lesen von %2: Zahl außerhalb des gültigen Bereichs: %3")
+        .arg(line)
+        .arg(where, value);
+}
+
+// The error that reading `description` into a fresh window raises; empty when it reads.
+QString readError(const QString& description) {
+    testing::StoredForm form;
+    try {
+        form.Read(description);
+    } catch (const EReadError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+void tst_Reader::storedValuesOutsideTheirRange_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    // A control's place and size, its margins and a shape panel's border: -65536 to 65536.
+    QTest::newRow("label moved by one, as wide as an int goes")
+        << rangeForm({"Left = 1", "Width = 2147483647"}, "TLabel", "Label")
+        << outOfRange(4, "Label.Width", "2147483647");
+    QTest::newRow("width just past the range")
+        << rangeForm({"Width = 65537"}, "TLabel", "Label") << outOfRange(3, "Label.Width", "65537");
+    QTest::newRow("left just below the range")
+        << rangeForm({"Left = -65537"}, "TLabel", "Label") << outOfRange(3, "Label.Left", "-65537");
+    QTest::newRow("top just past the range")
+        << rangeForm({"Top = 65537"}, "TLabel", "Label") << outOfRange(3, "Label.Top", "65537");
+    QTest::newRow("height just past the range")
+        << rangeForm({"Height = 65537"}, "TLabel", "Label") << outOfRange(3, "Label.Height", "65537");
+    QTest::newRow("panel as narrow as an int goes") << rangeForm({"Width = -2147483648"}, "TPanel", "Panel")
+                                                    << outOfRange(3, "Panel.Width", "-2147483648");
+    QTest::newRow("margin just past the range")
+        << rangeForm({"AlignWithMargins = True", "Margins.Right = 65537"}, "TPanel", "Panel")
+        << outOfRange(4, "Panel.Margins.Right", "65537");
+    QTest::newRow("shape panel without border, as wide as an int goes")
+        << rangeForm({"Width = 2147483647", "Border = 0"}, "TZarelShapePanel", "Shape")
+        << outOfRange(3, "Shape.Width", "2147483647");
+    QTest::newRow("border as wide as an int goes")
+        << rangeForm({"Border = 2147483647"}, "TZarelShapePanel", "Shape")
+        << outOfRange(3, "Shape.Border", "2147483647");
+    // Font heights: -8192 to 8192 pixels, or 6144 points.
+    QTest::newRow("font height at the int minimum")
+        << rangeForm({"Font.Height = -2147483648"}, "TLabel", "Label")
+        << outOfRange(3, "Label.Font.Height", "-2147483648");
+    QTest::newRow("font height just past the range")
+        << rangeForm({"Font.Height = 8193"}, "TLabel", "Label") << outOfRange(3, "Label.Font.Height", "8193");
+    QTest::newRow("font size just past the range")
+        << rangeForm({"Font.Size = 6145"}, "TLabel", "Label") << outOfRange(3, "Label.Font.Size", "6145");
+    // A window: up to 8192 pixels each way.
+    QTest::newRow("client width at the int maximum")
+        << rangeForm({"ClientWidth = 2147483647"}) << outOfRange(2, "Form.ClientWidth", "2147483647");
+    QTest::newRow("client height just past the window's range")
+        << rangeForm({"ClientWidth = 300", "ClientHeight = 8193"})
+        << outOfRange(3, "Form.ClientHeight", "8193");
+    QTest::newRow("window width just past the window's range")
+        << rangeForm({"Width = 8193"}) << outOfRange(2, "Form.Width", "8193");
+    // The images of an image list: 1 to 4096 pixels each way.
+    QTest::newRow("image list images just too wide")
+        << rangeForm({"Width = 4097"}, "TImageList", "List") << outOfRange(3, "List.Width", "4097");
+    QTest::newRow("image list images without height")
+        << rangeForm({"Height = 0"}, "TImageList", "List") << outOfRange(3, "List.Height", "0");
+}
+
+void tst_Reader::storedValuesOutsideTheirRange() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QCOMPARE(readError(text), message);
+}
+
+void tst_Reader::storedValuesAtTheirLimitsShow() {
+    testing::StoredForm form;
+    form.Read(lines({"object Form: TLimitsForm",
+                     "  ClientWidth = 640",
+                     "  ClientHeight = 480",
+                     "  object Far: TLabel",
+                     "    AutoSize = False",
+                     "    Left = 65536",
+                     "    Top = -65536",
+                     "    Width = 65536",
+                     "    Height = -65536",
+                     "    Font.Height = -8192",
+                     "    Caption = 'Ag'",
+                     "  end",
+                     "  object Tall: TLabel",
+                     "    Width = 600",
+                     "    Height = 400",
+                     "    Font.Height = 8192",
+                     "    Caption = 'Ag'",
+                     "  end",
+                     "  object Points: TLabel",
+                     "    Font.Size = -6144",
+                     "    Caption = 'Ag'",
+                     "  end",
+                     "  object Shape: TZarelShapePanel",
+                     "    Width = 65536",
+                     "    Height = 65536",
+                     "    Border = 0",
+                     "  end",
+                     "  object Framed: TZarelShapePanel",
+                     "    Width = 300",
+                     "    Border = 65536",
+                     "  end",
+                     "  object Side: TPanel",
+                     "    Align = alLeft",
+                     "    Width = 65536",
+                     "    AlignWithMargins = True",
+                     "    Margins.Left = -65536",
+                     "    Margins.Right = 65536",
+                     "  end",
+                     "  object Rest: TPanel",
+                     "    Align = alClient",
+                     "    AlignWithMargins = True",
+                     "    Margins.Top = 65536",
+                     "    Margins.Bottom = -65536",
+                     "  end",
+                     "  object Opposite: TPanel",
+                     "    Align = alRight",
+                     "    Width = -65536",
+                     "  end",
+                     "  object List: TImageList",
+                     "    Width = 4096",
+                     "    Height = 1",
+                     "  end",
+                     "end"}));
+    auto* far = form.Find<TControl>(QStringLiteral("Far"));
+    QCOMPARE(QRect(far->Left(), far->Top(), far->Width(), far->Height()),
+             QRect(65536, -65536, 65536, -65536));
+    // Without a border the shape reaches one pixel past the panel, at the widest too.
+    auto* shape = testing::innerShape(form.Find<zarel::TZarelShapePanel>(QStringLiteral("Shape")));
+    QCOMPARE(QSize(shape->Width(), shape->Height()), QSize(65537, 65537));
+    testing::showActive(&form);
+    form.grab();
+    form.close();
+}
+
+void tst_Reader::errorsWhileCompletingTheReadSayWhere_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    // The panel puts its pages in the order of their stored SavePageIndex once everything is read.
+    const QString panel =
+        lines({"object Form: TLoadedForm", "  object Panel: TZarelAnimationPanel", "    Width = 180",
+               "    object A: TZarelAnimationPanelTabsheet", "      AnimationPanel = Panel",
+               "      SavePageIndex = 0", "    end", "    object B: TZarelAnimationPanelTabsheet",
+               "      Caption = 'B'", "      AnimationPanel = Panel", "      SavePageIndex = %1", "    end",
+               "  end", "end"});
+    QTest::newRow("saved page index beyond the last page")
+        << panel.arg(1000)
+        << "TEST, Zeile 11: Fehler beim Lesen von B.SavePageIndex: 1000 ist ein ungültiger Wert für "
+           "PageIndex.  "
+           "PageIndex muss zwischen 0 und 1 liegen";
+    QTest::newRow("saved page index below the first page")
+        << panel.arg(-5)
+        << "TEST, Zeile 11: Fehler beim Lesen von B.SavePageIndex: Listenindex überschreitet das Maximum "
+           "(-5)";
+    // Without a stored value to blame, the component whose Loaded raised is named, at its object.
+    QTest::newRow("a component's own Loaded")
+        << lines({"object Form: TLoadedForm", "  object First: TProbe", "    Number = 1",
+                  "    LoadedError = 'kaputt'", "  end", "end"})
+        << "TEST, Zeile 2: Fehler beim Lesen von First: kaputt";
+}
+
+void tst_Reader::errorsWhileCompletingTheReadSayWhere() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    setResourceRoot(QStringLiteral(":/zarel")); // a side panel reads its pin glyphs
+    QCOMPARE(readError(text), message);
+}
+
+void tst_Reader::outsideInputInMessagesIsShortened_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    // A name of a million characters appears with its first 64 and an ellipsis.
+    const QString huge(1000000, u'N');
+    const QString shown = QString(64, u'N') + u'…';
+
+    QTest::newRow("class name")
+        << rangeForm({}, QStringLiteral("T") + huge, "Odd")
+        << QStringLiteral("TEST, Zeile 2: Klasse T%1… nicht gefunden").arg(QString(63, u'N'));
+    QTest::newRow("component name used twice")
+        << lines({"object Form: TShortForm", "  object " + huge + ": TLabel", "  end",
+                  "  object " + huge + ": TLabel", "  end", "end"})
+        << QStringLiteral("TEST, Zeile 4: Eine Komponente mit der Bezeichnung %1 existiert bereits")
+               .arg(shown);
+    QTest::newRow("property of a component with a long name")
+        << rangeForm({"Width = 2147483647"}, "TLabel", huge) << outOfRange(3, shown + ".Width", "2147483647");
+    QTest::newRow("property name")
+        << rangeForm({huge + " = 1"})
+        << QStringLiteral("TEST, Zeile 2: Eigenschaft Form.%1 existiert nicht").arg(shown);
+    QTest::newRow("reference")
+        << rangeForm({"ActiveControl = " + huge})
+        << QStringLiteral(
+               "TEST, Zeile 2: Fehler beim Lesen von Form.ActiveControl: Komponente %1 nicht gefunden")
+               .arg(shown);
+    QTest::newRow("enumeration value")
+        << rangeForm({"Align = " + huge}, "TLabel", "Label")
+        << QStringLiteral("TEST, Zeile 3: Fehler beim Lesen von Label.Align: Ungültiger Eigenschaftswert %1")
+               .arg(shown);
+    QTest::newRow("set member")
+        << rangeForm({"Font.Style = [fsBold, " + huge + "]"}, "TLabel", "Label")
+        << QStringLiteral(
+               "TEST, Zeile 3: Fehler beim Lesen von Label.Font.Style: Ungültiger Eigenschaftswert %1")
+               .arg(shown);
+    QTest::newRow("handler")
+        << rangeForm({"OnClick = " + huge}, "TLabel", "Label")
+        << QStringLiteral("TEST, Zeile 3: Fehler beim Lesen von Label.OnClick: Methode %1 existiert nicht")
+               .arg(shown);
+    QTest::newRow("picture")
+        << rangeForm({"Bitmap.Resource = '" + huge + "'"}, "TImage32", "Image")
+        << QStringLiteral(
+               "TEST, Zeile 3: Fehler beim Lesen von Image.Bitmap.Resource: Ressource %1 nicht gefunden")
+               .arg(shown);
+    QTest::newRow("resampler")
+        << rangeForm({"Bitmap.ResamplerClassName = '" + huge + "'"}, "TImage32", "Image")
+        << QStringLiteral(
+               "TEST, Zeile 3: Fehler beim Lesen von Image.Bitmap.ResamplerClassName: Resampler %1 nicht "
+               "gefunden")
+               .arg(shown);
+    // A character outside the BMP where the cut falls is left out whole, not split into halves.
+    QTest::newRow("character outside the BMP at the cut")
+        << rangeForm({"Bitmap.ResamplerClassName = '" + QString(63, u'N') + QStringLiteral("\U0001F600") +
+                      huge + "'"},
+                     "TImage32", "Image")
+        << QStringLiteral(
+               "TEST, Zeile 3: Fehler beim Lesen von Image.Bitmap.ResamplerClassName: Resampler %1… nicht "
+               "gefunden")
+               .arg(QString(63, u'N'));
+    QTest::newRow("object without its end")
+        << lines({"object Form: TShortForm", "  object " + huge + ": TLabel", "end"})
+        << QStringLiteral("TEST, Zeile 2: Objekt %1 nicht mit 'end' abgeschlossen").arg(shown);
+}
+
+void tst_Reader::outsideInputInMessagesIsShortened() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QCOMPARE(readError(text), message);
+}
+
+void tst_Reader::placeFile(const QString& path, const QString& kind) {
+    const QString full = resources->filePath(path);
+    QVERIFY(QDir().mkpath(QFileInfo(full).path()));
+    if (kind == QLatin1String("device link")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), full));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(full).constData(), 0600), 0);
+    } else if (kind.startsWith(QLatin1String("bytes "))) {
+        // A sparse file: nothing is written, yet it is that long.
+        QFile file(full);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kind.mid(6).toLongLong()));
+    } else if (kind == QLatin1String("link to a picture")) {
+        const QString target = resources->filePath(QStringLiteral("real.png"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(target));
+        QVERIFY(QFile::link(target, full));
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown kind of file ") + kind));
+    }
+}
+
+void tst_Reader::onlyRegularFilesOfBoundedSizeAreRead_data() {
+    QTest::addColumn<QString>("text"); // a null text: the file under test is the description itself
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // empty: the description is read
+    const QString form = QStringLiteral("forms/TPROBEFORM.dfm");
+    const QString withPicture =
+        lines({"object Probe: TProbeForm", "  object First: TProbe", "  end", "  object Image: TImage32",
+               "    Bitmap.Resource = 'pictures/p.png'", "  end", "end"});
+    const QString withGlyphs =
+        lines({"object Probe: TProbeForm", "  object First: TProbe", "  end", "  object List: TImageList",
+               "    Width = 4", "    Height = 4", "    Bitmap = (", "      'pins/p.png')", "  end", "end"});
+    const QString notRegular = QStringLiteral("Datei %1 ist keine reguläre Datei");
+
+    // Descriptions: up to 8 MB.
+    QTest::newRow("description linked to a device")
+        << QString() << form << "device link" << notRegular.arg(form);
+    QTest::newRow("description that is a pipe") << QString() << form << "pipe" << notRegular.arg(form);
+    QTest::newRow("description past 8 MB") << QString() << form << "bytes 8388609"
+                                           << "Datei forms/TPROBEFORM.dfm ist größer als 8 MB";
+    // Pictures and glyph strips: up to 32 MB.
+    QTest::newRow("picture linked to a device")
+        << withPicture << "pictures/p.png"
+        << "device link"
+        << "TPROBEFORM, Zeile 5: Fehler beim Lesen von Image.Bitmap.Resource: " +
+               notRegular.arg("pictures/p.png");
+    QTest::newRow("picture that is a pipe")
+        << withPicture << "pictures/p.png"
+        << "pipe"
+        << "TPROBEFORM, Zeile 5: Fehler beim Lesen von Image.Bitmap.Resource: " +
+               notRegular.arg("pictures/p.png");
+    QTest::newRow("picture past 32 MB") << withPicture << "pictures/p.png"
+                                        << "bytes 33554433"
+                                        << "TPROBEFORM, Zeile 5: Fehler beim Lesen von "
+                                           "Image.Bitmap.Resource: Datei pictures/p.png ist größer als "
+                                           "32 MB";
+    QTest::newRow("glyph strip linked to a device")
+        << withGlyphs << "pins/p.png"
+        << "device link"
+        << "TPROBEFORM, Zeile 7: Fehler beim Lesen von List.Bitmap: " + notRegular.arg("pins/p.png");
+    // A link to a regular file is followed.
+    QTest::newRow("picture linked to a picture") << withPicture << "pictures/p.png"
+                                                 << "link to a picture" << QString();
+}
+
+void tst_Reader::onlyRegularFilesOfBoundedSizeAreRead() {
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    if (!text.isNull())
+        store(text);
+    placeFile(path, kind);
+
+    QString raised;
+    try {
+        delete new TProbeForm(owner.get());
+    } catch (const EReadError& e) {
+        raised = e.message();
+    }
+    QCOMPARE(raised, message);
+    QCOMPARE(owner->ComponentCount(), 0);
 }
 
 QTEST_MAIN(tst_Reader)

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace host;
 using namespace zarel;
 
@@ -71,6 +73,8 @@ private slots:
     void picture();
     void resizeMovesTheShapeAfterOnResize_data();
     void resizeMovesTheShapeAfterOnResize();
+    void widestPanelKeepsItsShape_data();
+    void widestPanelKeepsItsShape();
     void clicks_data();
     void clicks();
     void clickWithoutHandlerDoesNothing();
@@ -232,6 +236,25 @@ void tst_ShapePanel::clickWithoutHandlerDoesNothing() {
     QTest::mouseClick(testing::innerShape(w.panel), Qt::RightButton, {}, QPoint(30, 30));
     QCOMPARE(rectOf(w.panel), bounds);
     QVERIFY(fixture->platform.Errors.isEmpty());
+}
+
+void tst_ShapePanel::widestPanelKeepsItsShape_data() {
+    QTest::addColumn<int>("border");
+    QTest::newRow("border 0") << 0;
+    QTest::newRow("border 2") << 2;
+}
+
+void tst_ShapePanel::widestPanelKeepsItsShape() {
+    QFETCH(int, border);
+    // A panel as wide as an int goes, from code: it is as wide as a widget holds, and so is its
+    // shape, with or without the added pixel.
+    ShapeWindow w(100, 50);
+    w.panel->SetBorder(border);
+    w.panel->SetWidth(std::numeric_limits<int>::max());
+    w.show();
+    QCOMPARE(w.panel->Width(), QWIDGETSIZE_MAX);
+    QCOMPARE(testing::innerShape(w.panel)->Width(), QWIDGETSIZE_MAX);
+    w.form->grab();
 }
 
 QTEST_MAIN(tst_ShapePanel)

@@ -4,6 +4,7 @@
 #include "Startup.h"
 #include "Unit2.h"
 
+#include <zarel/host/core/Exceptions.h>
 #include <zarel/host/graphics/StyleManager.h>
 #include <zarel/host/platform/Resources.h>
 
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace host;
 
@@ -111,6 +114,11 @@ private slots:
     void unreadableStyleStopsTheStartup();
     void missingDescriptionStopsTheStartup();
     void closingTheMainWindowEndsTheProgram();
+    void styleLineEndsAndByteOrderMark_data();
+    void styleLineEndsAndByteOrderMark();
+    void styleFilesAreReadOnlyWhenRegularAndSmall_data();
+    void styleFilesAreReadOnlyWhenRegularAndSmall();
+    void manyUnreadableStylesGiveAMessageOfBoundedLength();
 
 private:
     // A directory holding the given style files (name → content).
@@ -301,6 +309,85 @@ void tst_Startup::closingTheMainWindowEndsTheProgram() {
     QCOMPARE(exitCode, 0);
     QVERIFY(fixture->platform.Errors.isEmpty());
     checkNoWindowLeft();
+}
+
+void tst_Startup::styleLineEndsAndByteOrderMark_data() {
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray lf = embeddedStyle();
+    const QByteArray crlf = QByteArray(lf).replace("\n", "\r\n");
+    const QByteArray cr = QByteArray(lf).replace("\n", "\r");
+    const QByteArray bom = "\xEF\xBB\xBF";
+    QTest::newRow("LF") << lf;
+    QTest::newRow("CR LF") << crlf;
+    QTest::newRow("CR") << cr;
+    QTest::newRow("byte-order mark, LF") << bom + lf;
+    QTest::newRow("byte-order mark, CR LF") << bom + crlf;
+    QTest::newRow("byte-order mark, CR") << bom + cr;
+}
+
+void tst_Startup::styleLineEndsAndByteOrderMark() {
+    QFETCH(QByteArray, text);
+    const StyleDescription expected = parseStyle(embeddedStyle());
+    const StyleDescription style = parseStyle(text);
+    QCOMPARE(style.name, QStringLiteral("ZarelSystem"));
+    QCOMPARE(style.version, expected.version);
+    QCOMPARE(style.authorUrl, expected.authorUrl);
+    QCOMPARE(style.palette, expected.palette);
+    QCOMPARE(style.styleSheet, expected.styleSheet);
+}
+
+void tst_Startup::styleFilesAreReadOnlyWhenRegularAndSmall_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("linked to a device") << "device link";
+    QTest::newRow("a pipe") << "pipe";
+    // A readable style that goes on past 1 MB.
+    QTest::newRow("past 1 MB") << "bytes 1048577";
+}
+
+void tst_Startup::styleFilesAreReadOnlyWhenRegularAndSmall() {
+    QFETCH(QString, kind);
+    const auto dir = styleDirectory({{QStringLiteral("ZarelSystem.zstyle"), embeddedStyle()}});
+    const QString hostile = dir->filePath(QStringLiteral("Hostile.zstyle"));
+    if (kind == QLatin1String("device link")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), hostile));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(hostile).constData(), 0600), 0);
+    } else {
+        QByteArray other = embeddedStyle();
+        other.replace("Name=ZarelSystem", "Name=ZarelWinter");
+        QFile file(hostile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(other), other.size());
+        QVERIFY(file.resize(kind.mid(6).toLongLong())); // the rest sparse, nothing written
+    }
+
+    QString raised;
+    try {
+        TStyleManager::LoadEmbeddedStyles(dir->path());
+    } catch (const EStyleError& e) {
+        raised = e.message();
+    }
+    QCOMPARE(raised, QStringLiteral("Stil 'HOSTILE' kann nicht geladen werden"));
+    QCOMPARE(TStyleManager::StyleNames(), QStringList{"ZarelSystem"});
+}
+
+void tst_Startup::manyUnreadableStylesGiveAMessageOfBoundedLength() {
+    // Five hundred empty styles with long names: the message names as many as fit in a screen's worth.
+    QMap<QString, QByteArray> files;
+    for (int i = 0; i < 500; ++i)
+        files.insert(
+            QStringLiteral("Broken%1%2.zstyle").arg(i, 3, 10, QLatin1Char('0')).arg(QString(90, u'x')),
+            QByteArray());
+    const auto dir = styleDirectory(files);
+    QString raised;
+    try {
+        TStyleManager::LoadEmbeddedStyles(dir->path());
+    } catch (const EStyleError& e) {
+        raised = e.message();
+    }
+    QVERIFY2(raised.startsWith(QStringLiteral("Stile BROKEN000XXX")), qPrintable(raised.left(80)));
+    QVERIFY2(raised.endsWith(QStringLiteral("… können nicht geladen werden")), qPrintable(raised.right(80)));
+    QVERIFY2(raised.size() <= 2000, qPrintable(QString::number(raised.size())));
 }
 
 QTEST_MAIN(tst_Startup)

@@ -14,11 +14,11 @@ bool placedBefore(const TBounds& a, const TBounds& b, TAlign align) {
     case TAlign::alTop:
         return a.Top < b.Top;
     case TAlign::alBottom:
-        return a.Top + a.Height > b.Top + b.Height;
+        return qint64(a.Top) + a.Height > qint64(b.Top) + b.Height;
     case TAlign::alLeft:
         return a.Left < b.Left;
     case TAlign::alRight:
-        return a.Left + a.Width > b.Left + b.Width;
+        return qint64(a.Left) + a.Width > qint64(b.Left) + b.Width;
     default:
         return false;
     }
@@ -32,10 +32,14 @@ QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& it
     for (const AlignItem& item : items)
         result.append(item.Bounds);
 
-    int left = clientRect.Left;
-    int top = clientRect.Top;
-    int right = clientRect.Left + clientRect.Width;
-    int bottom = clientRect.Top + clientRect.Height;
+    // The area still free; with many children it may run far past an int, so it is kept wider.
+    qint64 left = clientRect.Left;
+    qint64 top = clientRect.Top;
+    qint64 right = left + clientRect.Width;
+    qint64 bottom = top + clientRect.Height;
+    const auto place = [](qint64 l, qint64 t, qint64 w, qint64 h) {
+        return TBounds{boundsValue(l), boundsValue(t), boundsValue(w), boundsValue(h)};
+    };
 
     for (TAlign align :
          {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
@@ -46,28 +50,33 @@ QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& it
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return placedBefore(items[a].Bounds, items[b].Bounds, align); });
         for (int i : order) {
-            const TMarginValues& m = items[i].Margins;
+            const qint64 mLeft = items[i].Margins.Left;
+            const qint64 mTop = items[i].Margins.Top;
+            const qint64 mRight = items[i].Margins.Right;
+            const qint64 mBottom = items[i].Margins.Bottom;
+            const qint64 width = items[i].Bounds.Width;
+            const qint64 height = items[i].Bounds.Height;
             TBounds& b = result[i];
             switch (align) {
             case TAlign::alTop:
-                b = {left + m.Left, top + m.Top, right - left - m.Left - m.Right, b.Height};
-                top += b.Height + m.Top + m.Bottom;
+                b = place(left + mLeft, top + mTop, right - left - mLeft - mRight, height);
+                top += height + mTop + mBottom;
                 break;
             case TAlign::alBottom:
-                b = {left + m.Left, bottom - b.Height - m.Bottom, right - left - m.Left - m.Right, b.Height};
-                bottom -= b.Height + m.Top + m.Bottom;
+                b = place(left + mLeft, bottom - height - mBottom, right - left - mLeft - mRight, height);
+                bottom -= height + mTop + mBottom;
                 break;
             case TAlign::alLeft:
-                b = {left + m.Left, top + m.Top, b.Width, bottom - top - m.Top - m.Bottom};
-                left += b.Width + m.Left + m.Right;
+                b = place(left + mLeft, top + mTop, width, bottom - top - mTop - mBottom);
+                left += width + mLeft + mRight;
                 break;
             case TAlign::alRight:
-                b = {right - b.Width - m.Right, top + m.Top, b.Width, bottom - top - m.Top - m.Bottom};
-                right -= b.Width + m.Left + m.Right;
+                b = place(right - width - mRight, top + mTop, width, bottom - top - mTop - mBottom);
+                right -= width + mLeft + mRight;
                 break;
             default:
-                b = {left + m.Left, top + m.Top, right - left - m.Left - m.Right,
-                     bottom - top - m.Top - m.Bottom};
+                b = place(left + mLeft, top + mTop, right - left - mLeft - mRight,
+                          bottom - top - mTop - mBottom);
                 break;
             }
         }

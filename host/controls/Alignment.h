@@ -8,6 +8,16 @@ namespace host {
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
+// Every place and extent that the host keeps lies within ±kMaxBoundsValue, the most a widget can hold
+// (Qt's QWIDGETSIZE_MAX), so that sums of a few of them never overflow an int.
+constexpr int kMaxBoundsValue = (1 << 24) - 1;
+// `value` cut to ±kMaxBoundsValue.
+constexpr int boundsValue(qint64 value) {
+    return value < -kMaxBoundsValue  ? -kMaxBoundsValue
+           : value > kMaxBoundsValue ? kMaxBoundsValue
+                                     : int(value);
+}
+
 struct ZAREL_HOST_CONTROLS_EXPORT TBounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     friend bool operator==(const TBounds& a, const TBounds& b) {
@@ -35,7 +45,8 @@ struct ZAREL_HOST_CONTROLS_EXPORT AlignItem {
 // margins from that area; the client-aligned ones then fill what remains, less their margins.
 // Within one kind the children go by position (top to bottom, bottom to top, left to right,
 // right to left), ties in child order. Returns the new bounds in the order of `items`; children
-// that are not aligned or not visible keep theirs.
+// that are not aligned or not visible keep theirs. The sums are exact; each resulting value is cut
+// to ±kMaxBoundsValue.
 ZAREL_HOST_CONTROLS_EXPORT QList<TBounds> alignBounds(const TBounds& clientRect,
                                                       const QList<AlignItem>& items);
 

@@ -8,6 +8,13 @@
 
 namespace host {
 
+static_assert(kMaxBoundsValue == QWIDGETSIZE_MAX, "the host keeps what a widget can hold");
+
+TBounds withinBounds(const TBounds& bounds) {
+    return {boundsValue(bounds.Left), boundsValue(bounds.Top), boundsValue(bounds.Width),
+            boundsValue(bounds.Height)};
+}
+
 TMouseButton toMouseButton(Qt::MouseButton button) {
     switch (button) {
     case Qt::RightButton:
@@ -89,23 +96,23 @@ QList<TControl*> TControl::Controls() const {
 }
 
 void TControl::ApplyBounds(const TBounds& bounds) {
-    FBounds = bounds;
+    FBounds = withinBounds(bounds);
     // A window is placed by the window system; only its size is ours.
     if (isWindow())
-        resize(std::max(0, bounds.Width), std::max(0, bounds.Height));
+        resize(std::max(0, FBounds.Width), std::max(0, FBounds.Height));
     else
-        setGeometry(bounds.Left, bounds.Top, std::max(0, bounds.Width), std::max(0, bounds.Height));
+        setGeometry(FBounds.Left, FBounds.Top, std::max(0, FBounds.Width), std::max(0, FBounds.Height));
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     const TBounds old = FBounds;
-    const TBounds bounds{left, top, width, height};
+    const TBounds bounds = withinBounds({left, top, width, height});
     if (bounds == old)
         return;
     ApplyBounds(bounds);
     // As the host does on a size change: the children are realigned and Resize runs first, then the
     // parent places an aligned control anew.
-    if (width != old.Width || height != old.Height) {
+    if (bounds.Width != old.Width || bounds.Height != old.Height) {
         Realign();
         if (!IsLoading() && HandleAllocated())
             Resize();

@@ -49,8 +49,9 @@ public:
 };
 
 // Every control is a QWidget, so that it can live in any Qt window. Bounds are kept as the host
-// keeps them (a width may be negative; the widget then shows nothing), children are placed by the
-// host's alignment rule, and every call from Qt into the control is guarded.
+// keeps them (a width may be negative; the widget then shows nothing), within what a widget can hold
+// (±kMaxBoundsValue, beyond which they are cut), children are placed by the host's alignment rule,
+// and every call from Qt into the control is guarded.
 class ZAREL_HOST_CONTROLS_EXPORT TControl : public QWidget, public TComponent {
 public:
     explicit TControl(TComponent* owner);
@@ -215,5 +216,7 @@ using TWinControl = TControl;
 using TGraphicControl = TControl;
 
 ZAREL_HOST_CONTROLS_EXPORT TMouseButton toMouseButton(Qt::MouseButton button);
+// `bounds` with each value cut to ±kMaxBoundsValue.
+ZAREL_HOST_CONTROLS_EXPORT TBounds withinBounds(const TBounds& bounds);
 
 } // namespace host

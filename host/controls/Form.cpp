@@ -37,7 +37,7 @@ TForm::~TForm() {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     const TBounds old = BoundsRect();
-    const TBounds bounds{left, top, std::max(0, width), std::max(0, height)};
+    const TBounds bounds = withinBounds({left, top, std::max(0, width), std::max(0, height)});
     if (bounds == old)
         return;
     ApplyBounds(bounds);

@@ -35,7 +35,7 @@ void TImage32::SetBitmap(const QImage& image) {
 
 void TImage32::LoadBitmapResource(const QString& name) {
     QImage image;
-    if (!image.loadFromData(loadResource(QString(), name, name)))
+    if (!image.loadFromData(loadResource(QString(), name, name, kMaxPictureBytes)))
         throw EReadError(messages::SPictureUnreadable(name));
     SetBitmap(image);
 }

@@ -1,6 +1,7 @@
 #include "Shape.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace host {
 
@@ -15,7 +16,8 @@ void TPen::SetStyle(TPenStyle value) {
 }
 
 void TPen::SetWidth(int value) {
-    FWidth = std::max(0, value);
+    // No wider than the shape can be, so that the painting's sums stay within an int.
+    FWidth = std::clamp(value, 0, kMaxBoundsValue);
     FShape->Changed();
 }
 

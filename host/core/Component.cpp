@@ -17,13 +17,56 @@ TComponent::~TComponent() {
         FOwner->RemoveComponent(this);
 }
 
+void TComponent::SetName(const QString& name) {
+    if (FOwner)
+        FOwner->DropName(this);
+    FName = name;
+    // Case folding one character at a time is what compare(..., Qt::CaseInsensitive) does.
+    FNameKey = name.toCaseFolded();
+    if (FOwner)
+        FOwner->AddName(this);
+}
+
 TComponent* TComponent::FindComponent(const QString& name) const {
     if (name.isEmpty())
         return nullptr;
-    for (TComponent* component : FComponents)
-        if (component->FName.compare(name, Qt::CaseInsensitive) == 0)
-            return component;
-    return nullptr;
+    const auto it = FNames.constFind(name.toCaseFolded());
+    return it == FNames.cend() ? nullptr : it->first;
+}
+
+void TComponent::AddName(TComponent* component) {
+    if (component->FName.isEmpty())
+        return;
+    NameEntry& entry = FNames[component->FNameKey];
+    if (entry.count++ == 0) {
+        entry.first = component;
+        return;
+    }
+    // A name given twice, which only code does: the first in the list is the one found.
+    for (TComponent* c : FComponents)
+        if (c == entry.first || c == component) {
+            entry.first = c;
+            break;
+        }
+}
+
+void TComponent::DropName(TComponent* component) {
+    if (component->FName.isEmpty())
+        return;
+    const auto it = FNames.find(component->FNameKey);
+    if (it == FNames.end())
+        return;
+    if (--it->count == 0) {
+        FNames.erase(it);
+        return;
+    }
+    if (it->first != component)
+        return;
+    for (TComponent* c : FComponents)
+        if (c != component && c->FNameKey == component->FNameKey) {
+            it->first = c;
+            return;
+        }
 }
 
 void TComponent::SetDesigning(bool designing) {
@@ -68,6 +111,7 @@ void TComponent::SendFreeNotifications() {
 void TComponent::DestroyComponents() {
     while (!FComponents.isEmpty()) {
         TComponent* component = FComponents.takeLast();
+        DropName(component);
         component->FOwner = nullptr;
         delete component;
     }
@@ -76,10 +120,15 @@ void TComponent::DestroyComponents() {
 void TComponent::InsertComponent(TComponent* component) {
     component->FOwner = this;
     FComponents.append(component);
+    AddName(component);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-    FComponents.removeAll(component);
+    DropName(component);
+    // Owned components mostly go last first: the search starts at the end.
+    const qsizetype index = FComponents.lastIndexOf(component);
+    if (index >= 0)
+        FComponents.removeAt(index);
     component->FOwner = nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <zarel/host/core/Export.h>
+#include "Exceptions.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -30,14 +31,15 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     const QString& Name() const { return FName; }
-    void SetName(const QString& name) { FName = name; }
+    void SetName(const QString& name);
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return int(FComponents.size()); }
     TComponent* Components(int index) const { return FComponents.at(index); }
-    // The owned component of that name, matched without regard to case; nullptr if none.
+    // The owned component of that name, matched without regard to case (the first one the owner
+    // lists, should code have given two the same name); nullptr if none.
     TComponent* FindComponent(const QString& name) const;
 
     // True while a form designer edits this component.
@@ -74,8 +76,21 @@ protected:
 private:
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
+    // Keep FNames in step with the owned components' names.
+    void AddName(TComponent* component);
+    void DropName(TComponent* component);
+
+    // The owned components by name, so that finding one (as the reader does for every name it reads)
+    // does not walk the whole list.
+    struct NameEntry {
+        TComponent* first = nullptr; // the first of that name in FComponents
+        int count = 0;               // how many owned components bear it
+    };
 
     QString FName;
+    // FName folded as QString::compare folds it without regard to case: the key of FNames.
+    QString FNameKey;
+    QHash<QString, NameEntry> FNames;
     int FTag = 0;
     TComponent* FOwner = nullptr;
     QList<TComponent*> FComponents;
@@ -84,5 +99,17 @@ private:
     bool FLoading = false;
     bool FDestroying = false;
 };
+
+// Runs `use`, which acts on the stored value `property` of `component` once the whole description has
+// been read (from a Loaded); a host error it raises becomes an EStoredValueError naming the two.
+template <class F> void applyStoredValue(const TComponent& component, const QString& property, F&& use) {
+    try {
+        use();
+    } catch (const EStoredValueError&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EStoredValueError(&component, property, e.message());
+    }
+}
 
 } // namespace host

@@ -2,6 +2,8 @@
 
 #include <zarel/host/core/Export.h>
 
+#include "Messages.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,11 +12,12 @@
 
 namespace host {
 
-// Base of every error the host raises; the message is meant to be shown to the user as it is.
+// Base of every error the host raises; the message is meant to be shown to the user as it is, so it
+// is never longer than a screen's worth (messages::kMaxMessageLength).
 class ZAREL_HOST_CORE_EXPORT Exception : public std::exception {
 public:
-    explicit Exception(QString message)
-        : m_message(std::move(message))
+    explicit Exception(const QString& message)
+        : m_message(messages::bounded(message))
         , m_utf8(m_message.toUtf8()) {}
 
     // The user-readable (German) message.
@@ -62,6 +65,24 @@ public:
 class ZAREL_HOST_CORE_EXPORT EStyleError : public Exception {
 public:
     using Exception::Exception;
+};
+
+class TComponent;
+
+// An error in a stored value that shows only once its component completes the read (Loaded): it
+// names the component and the property, so that the reader can tell where the value is stored.
+class ZAREL_HOST_CORE_EXPORT EStoredValueError : public Exception {
+public:
+    EStoredValueError(const TComponent* component, QString property, const QString& message)
+        : Exception(message)
+        , m_component(component)
+        , m_property(std::move(property)) {}
+    const TComponent* component() const noexcept { return m_component; }
+    const QString& property() const noexcept { return m_property; }
+
+private:
+    const TComponent* m_component;
+    QString m_property;
 };
 
 } // namespace host

@@ -40,6 +40,11 @@ public:
     template <class S> ClassBuilder& intProp(const QString& name, S setter) {
         return prop(name, [setter](T& t, const FormValue& v, LoadContext&) { setter(t, toInt(v)); });
     }
+    // An integer that must lie within `range`, e.g. a coordinate (kCoordinateRange).
+    template <class S> ClassBuilder& intProp(const QString& name, IntRange range, S setter) {
+        return prop(name,
+                    [setter, range](T& t, const FormValue& v, LoadContext&) { setter(t, toInt(v, range)); });
+    }
     template <class S> ClassBuilder& boolProp(const QString& name, S setter) {
         return prop(name, [setter](T& t, const FormValue& v, LoadContext&) { setter(t, toBool(v)); });
     }
@@ -73,8 +78,7 @@ public:
         return prop(name, [setter, name](T& t, const FormValue& v, LoadContext& ctx) {
             const QString target = toIdentifier(v);
             T* self = &t;
-            // Named as the reader names every other property in its errors: "Object.Property".
-            const QString where = t.Name().isEmpty() ? name : t.Name() + QLatin1Char('.') + name;
+            const QString where = messages::SPropertyPath(t.Name(), name);
             ctx.Defer(
                 [self, setter, target, &ctx] {
                     TComponent* c = ctx.Component(target);

@@ -224,7 +224,8 @@ private:
     }
 
     static QString objectLabel(const FormObject& object) {
-        return object.name.isEmpty() ? messages::SObjectOfType(object.className) : object.name;
+        return object.name.isEmpty() ? messages::SObjectOfType(object.className)
+                                     : messages::excerpt(object.name);
     }
 
     FormObject parseObject(int depth) {

@@ -14,8 +14,13 @@ namespace {
 
 struct ReadComponent {
     TComponent* component;
-    const ClassInfo* info;
+    const FormObject* object;
 };
+
+// How messages name an object: by its name, or else by its class.
+QString objectName(const FormObject& object) {
+    return object.name.isEmpty() ? object.className : object.name;
+}
 
 class Reader {
 public:
@@ -33,7 +38,7 @@ public:
         root->SetLoading(true);
         if (!rootObject.name.isEmpty())
             root->SetName(rootObject.name);
-        FRead.append({root, rootInfo});
+        FRead.append({root, &rootObject});
         WriteProperties(root, *rootInfo, rootObject);
         for (const FormObject& child : rootObject.children)
             ReadObject(child, root);
@@ -46,7 +51,7 @@ public:
             }
         }
         for (const ReadComponent& read : FRead)
-            read.component->Loaded();
+            Complete(read);
         for (const QString& field : FBinding.FieldNames())
             if (!FBound.contains(field))
                 throw EReadError(messages::SFieldNotFound(FContext.ResourceName(), field));
@@ -55,6 +60,41 @@ public:
 private:
     EReadError Error(int line, const QString& what) const {
         return EReadError(messages::SReaderAt(FContext.ResourceName(), line, what));
+    }
+
+    // Runs the component's Loaded; what it raises is reported at the stored value it names, else at
+    // the component's object.
+    void Complete(const ReadComponent& read) {
+        try {
+            read.component->Loaded();
+        } catch (const EStoredValueError& e) {
+            for (const ReadComponent& culprit : FRead) {
+                if (culprit.component != e.component())
+                    continue;
+                const FormProperty* stored = StoredProperty(*culprit.object, e.property());
+                if (stored)
+                    throw Error(stored->line, messages::SErrorReading(
+                                                  messages::SPropertyPath(culprit.object->name, stored->name),
+                                                  e.message()));
+                throw ObjectError(*culprit.object, e.message());
+            }
+            throw ObjectError(*read.object, e.message());
+        } catch (const Exception& e) {
+            throw ObjectError(*read.object, e.message());
+        }
+    }
+
+    EReadError ObjectError(const FormObject& object, const QString& what) const {
+        return Error(object.line,
+                     messages::SErrorReading(messages::SPropertyPath(objectName(object), QString()), what));
+    }
+
+    // The last line that stores `property` in `object`, which is the one in effect; nullptr if none.
+    static const FormProperty* StoredProperty(const FormObject& object, const QString& property) {
+        for (auto it = object.properties.crbegin(); it != object.properties.crend(); ++it)
+            if (it->name.compare(property, Qt::CaseInsensitive) == 0)
+                return &*it;
+        return nullptr;
     }
 
     void ReadObject(const FormObject& object, TComponent* enclosing) {
@@ -66,7 +106,7 @@ private:
         TComponent* component = info->create(FContext.Root());
         component->SetLoading(true);
         component->SetName(object.name);
-        FRead.append({component, info});
+        FRead.append({component, &object});
         auto* control = dynamic_cast<TControl*>(component);
         auto* parent = dynamic_cast<TControl*>(enclosing);
         if (control && parent)
@@ -80,7 +120,7 @@ private:
 
     void WriteProperties(TComponent* component, const ClassInfo& info, const FormObject& object) {
         for (const FormProperty& property : object.properties) {
-            const QString where = object.name.isEmpty() ? property.name : object.name + '.' + property.name;
+            const QString where = messages::SPropertyPath(object.name, property.name);
             const PropertySetter* setter = FClasses.FindProperty(info, property.name);
             if (!setter)
                 throw Error(property.line, messages::SUnknownProperty(where));
@@ -128,8 +168,8 @@ void readComponentFromText(TComponent* root, const QString& text, const QString&
 
 void readComponentResource(TComponent* root, const QString& className, const RootBinding& binding,
                            const ClassRegistry& classes) {
-    const QByteArray bytes =
-        loadResource(QStringLiteral("forms"), className.toUpper() + QStringLiteral(".dfm"), className);
+    const QByteArray bytes = loadResource(
+        QStringLiteral("forms"), className.toUpper() + QStringLiteral(".dfm"), className, kMaxFormBytes);
     readComponentFromText(root, QString::fromUtf8(bytes), className.toUpper(), binding, classes);
 }
 

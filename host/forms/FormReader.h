@@ -48,7 +48,8 @@ private:
 // (owned by the root, parented to the enclosing control), writes the properties by name in stored
 // order through their setters, resolves references once everything is read, calls Loaded (a parent
 // before its children), and fills the root's fields. Errors raise EReadError naming the resource,
-// the line and the object or property.
+// the line and the object or property, those that Loaded raises too (at the stored value that an
+// EStoredValueError names, else at the object whose Loaded raised).
 ZAREL_HOST_FORMS_EXPORT void readComponentFromText(TComponent* root, const QString& text,
                                                    const QString& resourceName, const RootBinding& binding,
                                                    const ClassRegistry& classes = ClassRegistry::Global());

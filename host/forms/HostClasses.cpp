@@ -52,10 +52,10 @@ void setFontStyle(TControl& c, const QStringList& styles) {
 void registerControl(ClassRegistry& registry) {
     using T = TControl;
     ClassBuilder<T>(registry, QStringLiteral("TControl"), QString())
-        .intProp(QStringLiteral("Left"), [](T& c, int v) { c.SetLeft(v); })
-        .intProp(QStringLiteral("Top"), [](T& c, int v) { c.SetTop(v); })
-        .intProp(QStringLiteral("Width"), [](T& c, int v) { c.SetWidth(v); })
-        .intProp(QStringLiteral("Height"), [](T& c, int v) { c.SetHeight(v); })
+        .intProp(QStringLiteral("Left"), kCoordinateRange, [](T& c, int v) { c.SetLeft(v); })
+        .intProp(QStringLiteral("Top"), kCoordinateRange, [](T& c, int v) { c.SetTop(v); })
+        .intProp(QStringLiteral("Width"), kCoordinateRange, [](T& c, int v) { c.SetWidth(v); })
+        .intProp(QStringLiteral("Height"), kCoordinateRange, [](T& c, int v) { c.SetHeight(v); })
         .enumProp<TAlign>(QStringLiteral("Align"), [](T& c, TAlign v) { c.SetAlign(v); },
                           {{"alNone", TAlign::alNone},
                            {"alTop", TAlign::alTop},
@@ -65,10 +65,13 @@ void registerControl(ClassRegistry& registry) {
                            {"alClient", TAlign::alClient},
                            {"alCustom", TAlign::alCustom}})
         .boolProp(QStringLiteral("AlignWithMargins"), [](T& c, bool v) { c.SetAlignWithMargins(v); })
-        .intProp(QStringLiteral("Margins.Left"), [](T& c, int v) { c.Margins().SetLeft(v); })
-        .intProp(QStringLiteral("Margins.Top"), [](T& c, int v) { c.Margins().SetTop(v); })
-        .intProp(QStringLiteral("Margins.Right"), [](T& c, int v) { c.Margins().SetRight(v); })
-        .intProp(QStringLiteral("Margins.Bottom"), [](T& c, int v) { c.Margins().SetBottom(v); })
+        .intProp(QStringLiteral("Margins.Left"), kCoordinateRange,
+                 [](T& c, int v) { c.Margins().SetLeft(v); })
+        .intProp(QStringLiteral("Margins.Top"), kCoordinateRange, [](T& c, int v) { c.Margins().SetTop(v); })
+        .intProp(QStringLiteral("Margins.Right"), kCoordinateRange,
+                 [](T& c, int v) { c.Margins().SetRight(v); })
+        .intProp(QStringLiteral("Margins.Bottom"), kCoordinateRange,
+                 [](T& c, int v) { c.Margins().SetBottom(v); })
         .boolProp(QStringLiteral("Visible"), [](T& c, bool v) { c.SetVisible(v); })
         .boolProp(QStringLiteral("Enabled"), [](T& c, bool v) { c.SetEnabled(v); })
         .stringProp(QStringLiteral("Hint"), [](T& c, const QString& v) { c.SetHint(v); })
@@ -81,13 +84,13 @@ void registerControl(ClassRegistry& registry) {
                         font.setFamilies({v, QStringLiteral("DejaVu Sans")});
                         c.setFont(font);
                     })
-        .intProp(QStringLiteral("Font.Height"),
+        .intProp(QStringLiteral("Font.Height"), kFontHeightRange,
                  [](T& c, int v) {
                      QFont font = c.font();
                      font.setPixelSize(std::max(1, std::abs(v)));
                      c.setFont(font);
                  })
-        .intProp(QStringLiteral("Font.Size"),
+        .intProp(QStringLiteral("Font.Size"), kFontSizeRange,
                  [](T& c, int v) {
                      QFont font = c.font();
                      font.setPointSize(std::max(1, v));
@@ -145,8 +148,12 @@ void registerPanels(ClassRegistry& registry) {
 void registerForm(ClassRegistry& registry) {
     using T = TForm;
     ClassBuilder<T>(registry, QStringLiteral("TForm"), QStringLiteral("TControl"))
-        .intProp(QStringLiteral("ClientWidth"), [](T& c, int v) { c.SetClientWidth(v); })
-        .intProp(QStringLiteral("ClientHeight"), [](T& c, int v) { c.SetClientHeight(v); })
+        // A window's extents have a range of their own: the window system allocates its pixels.
+        .intProp(QStringLiteral("Width"), kWindowExtentRange, [](T& c, int v) { c.SetWidth(v); })
+        .intProp(QStringLiteral("Height"), kWindowExtentRange, [](T& c, int v) { c.SetHeight(v); })
+        .intProp(QStringLiteral("ClientWidth"), kWindowExtentRange, [](T& c, int v) { c.SetClientWidth(v); })
+        .intProp(QStringLiteral("ClientHeight"), kWindowExtentRange,
+                 [](T& c, int v) { c.SetClientHeight(v); })
         .stringProp(QStringLiteral("Caption"), [](T& c, const QString& v) { c.SetCaption(v); })
         .colorProp(QStringLiteral("Color"), [](T& c, TColor v) { c.SetColor(v); })
         .eventProp(QStringLiteral("OnCreate"), &T::OnCreate)
@@ -233,8 +240,8 @@ void registerTimer(ClassRegistry& registry) {
 void registerDataModuleClasses(ClassRegistry& registry) {
     ClassBuilder<TImageList>(registry, QStringLiteral("TImageList"), QString())
         .creatable()
-        .intProp(QStringLiteral("Width"), [](TImageList& c, int v) { c.SetWidth(v); })
-        .intProp(QStringLiteral("Height"), [](TImageList& c, int v) { c.SetHeight(v); })
+        .intProp(QStringLiteral("Width"), kImageExtentRange, [](TImageList& c, int v) { c.SetWidth(v); })
+        .intProp(QStringLiteral("Height"), kImageExtentRange, [](TImageList& c, int v) { c.SetHeight(v); })
         .prop(QStringLiteral("Bitmap"),
               [](TImageList& c, const FormValue& v, LoadContext&) {
                   for (const QString& name : toStringList(v))

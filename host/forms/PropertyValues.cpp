@@ -26,6 +26,13 @@ int toInt(const FormValue& value) {
     return int(v);
 }
 
+int toInt(const FormValue& value, IntRange range) {
+    const qint64 v = toInteger(value);
+    if (v < range.min || v > range.max)
+        throw EReadError(messages::SIntegerOutOfRange(v));
+    return int(v);
+}
+
 double toDouble(const FormValue& value) {
     if (value.kind == FormValue::Kind::Float)
         return value.number;

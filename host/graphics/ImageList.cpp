@@ -12,7 +12,7 @@ TImageList::TImageList(TComponent* owner)
     : TComponent(owner) {}
 
 void TImageList::AddResource(const QString& name) {
-    const QByteArray bytes = loadResource(QString(), name, name);
+    const QByteArray bytes = loadResource(QString(), name, name, kMaxPictureBytes);
     QImage image;
     if (!image.loadFromData(bytes))
         throw EReadError(messages::SPictureUnreadable(name));

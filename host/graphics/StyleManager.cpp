@@ -3,6 +3,7 @@
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/core/Messages.h>
 #include <zarel/host/platform/Platform.h>
+#include <zarel/host/platform/Resources.h>
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,8 @@ namespace host {
 namespace {
 
 const QByteArray StyleHeader = QByteArrayLiteral("ZAREL_STYLE 1.0");
+// UTF-8's byte-order mark, which some editors write before the text.
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 struct KnownStyle {
     QString resourceName;
@@ -48,14 +51,17 @@ QPalette::ColorRole paletteRole(const QString& name) {
 } // namespace
 
 StyleDescription parseStyle(const QByteArray& bytes) {
-    if (!bytes.startsWith(StyleHeader))
+    const qsizetype start = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    if (!QByteArrayView(bytes).sliced(start).startsWith(StyleHeader))
         throw unreadable(messages::SStyleHeaderMissing());
-    const QString text = QString::fromUtf8(bytes.mid(StyleHeader.size()));
+    QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(start + StyleHeader.size()));
+    // LF, CR LF and a lone CR each end a line.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     StyleDescription style;
     enum class Section { Fields, Palette, StyleSheet } section = Section::Fields;
     QStringList sheet;
-    for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
-        const QString line = rawLine.endsWith(QLatin1Char('\r')) ? rawLine.chopped(1) : rawLine;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
         if (section == Section::StyleSheet) {
             sheet.append(line);
             continue;
@@ -73,13 +79,13 @@ StyleDescription parseStyle(const QByteArray& bytes) {
         }
         const int eq = trimmed.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            throw unreadable(messages::SStyleInvalidLine(trimmed.left(40)));
+            throw unreadable(messages::SStyleInvalidLine(trimmed));
         const QString key = trimmed.left(eq).trimmed();
         const QString value = trimmed.mid(eq + 1).trimmed();
         if (section == Section::Palette) {
             const QColor color = QColor::fromString(value);
             if (!color.isValid())
-                throw unreadable(messages::SStyleInvalidColor(value.left(40)));
+                throw unreadable(messages::SStyleInvalidColor(value));
             style.palette.append({paletteRole(key), color});
         } else if (key == QLatin1String("Name")) {
             style.name = value;
@@ -92,7 +98,7 @@ StyleDescription parseStyle(const QByteArray& bytes) {
         } else if (key == QLatin1String("AuthorURL")) {
             style.authorUrl = value;
         } else {
-            throw unreadable(messages::SStyleUnknownField(key.left(40)));
+            throw unreadable(messages::SStyleUnknownField(key));
         }
     }
     if (style.name.isEmpty())
@@ -104,25 +110,32 @@ StyleDescription parseStyle(const QByteArray& bytes) {
 void TStyleManager::LoadEmbeddedStyles(const QString& directory) {
     QStringList failed;
     const QDir dir(directory);
-    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.zstyle")}, QDir::Files, QDir::Name)) {
+    // QDir::Files lists a link to a pipe or a device; with QDir::System the pipes and devices
+    // themselves are listed too, and so all of them are named as unreadable styles.
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.zstyle")}, QDir::Files | QDir::System, QDir::Name);
+    for (const QFileInfo& file : files) {
         const QString resourceName = file.completeBaseName().toUpper();
         try {
-            QFile f(file.filePath());
-            if (!f.open(QIODevice::ReadOnly))
+            const std::optional<QByteArray> bytes =
+                readRegularFile(file.filePath(), kMaxStyleBytes, file.fileName());
+            if (!bytes)
                 throw unreadable(messages::SStyleUnreadable());
-            StyleDescription style = parseStyle(f.readAll());
+            StyleDescription style = parseStyle(*bytes);
             for (const KnownStyle& known : knownStyles())
                 if (known.description.name.compare(style.name, Qt::CaseInsensitive) == 0)
                     throw unreadable(messages::SStyleNameTaken());
             knownStyles().append({resourceName, std::move(style)});
         } catch (const EStyleError&) {
             failed.append(resourceName);
+        } catch (const EReadError&) {
+            failed.append(resourceName);
         }
     }
     if (failed.size() == 1)
         throw EStyleError(messages::SStyleLoadError(failed.first()));
     if (failed.size() > 1)
-        throw EStyleError(messages::SStyleLoadErrors(failed.join(QStringLiteral(", "))));
+        throw EStyleError(messages::SStyleLoadErrors(failed));
 }
 
 bool TStyleManager::TrySetStyle(const QString& name, bool showErrorDialog) {
