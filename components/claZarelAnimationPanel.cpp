@@ -452,6 +452,12 @@ void TZarelAnimationPanel::showEvent(QShowEvent* event) {
 
 void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
     if (!PlacedByLayout()) {
+        if (IsDesigning()) {
+            // A form designer sizes the panel: the width it is given is its open width.
+            SetBounds(geometry.x(), geometry.y(), Width(), geometry.height());
+            SetWidth(geometry.width());
+            return;
+        }
         TCustomPanel::PlacedByQt(geometry);
         return;
     }
@@ -515,24 +521,26 @@ TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QString& capti
 }
 
 namespace {
-// A page made for a widget that is not one: the widget fills it inside its border, and its window title
-// is the page's caption.
+// A page made for a widget that is not one: the widget stays a child of the panel (a form designer
+// keeps track of it there) and lies over the page inside its border, showing and hiding with it; its
+// window title is the page's caption.
 class TCarrierPage : public TZarelAnimationPanelTabsheet {
 public:
-    explicit TCarrierPage(QWidget* carried)
+    TCarrierPage(TZarelAnimationPanel* panel, QWidget* carried)
         : TZarelAnimationPanelTabsheet(static_cast<TComponent*>(nullptr))
         , Carried(carried) {
-        auto* fill = new QVBoxLayout(this);
-        fill->setContentsMargins(1, 1, 1, 1);
-        fill->addWidget(carried);
-        carried->show();
+        if (carried->parentWidget() != panel)
+            carried->setParent(panel);
         carried->installEventFilter(this);
+        // A carried widget that goes leaves an empty page behind: it goes as well.
+        QObject::connect(carried, &QObject::destroyed, this, &QObject::deleteLater);
         SetCaption(carried->windowTitle());
     }
-    // The carried widget leaves with its own parent and visibility untouched by the page's end.
+    // The carried widget is handed back hidden and without a parent.
     ~TCarrierPage() override {
         if (Carried) {
             Carried->removeEventFilter(this);
+            Carried->hide();
             Carried->setParent(nullptr);
         }
     }
@@ -540,10 +548,36 @@ public:
     QPointer<QWidget> Carried;
 
 protected:
+    bool event(QEvent* event) override {
+        const bool handled = TZarelAnimationPanelTabsheet::event(event);
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+        case QEvent::ParentChange:
+            PlaceCarried();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == Carried && event->type() == QEvent::WindowTitleChange)
             guarded([this] { SetCaption(Carried->windowTitle()); });
         return TZarelAnimationPanelTabsheet::eventFilter(watched, event);
+    }
+
+private:
+    void PlaceCarried() {
+        if (!Carried || Carried->parentWidget() != parentWidget())
+            return;
+        const int border = std::max(0, Border());
+        Carried->setGeometry(geometry().adjusted(border, border, -border, -border));
+        Carried->setVisible(!isHidden());
+        Carried->raise();
     }
 };
 
@@ -558,7 +592,7 @@ void TZarelAnimationPanel::addPage(QWidget* page) {
         return;
     auto* tabsheet = qobject_cast<TZarelAnimationPanelTabsheet*>(page);
     if (!tabsheet)
-        tabsheet = new TCarrierPage(page);
+        tabsheet = new TCarrierPage(this, page);
     tabsheet->SetAnimationPanel(this);
     const int last = PageCount() - 1;
     if (FPendingIndex == last)
@@ -611,7 +645,8 @@ QSize TZarelAnimationPanel::sizeHint() const {
 }
 
 QSize TZarelAnimationPanel::minimumSizeHint() const {
-    return QSize(FLayoutWidth, MinimumLayoutHeight);
+    // While designing the panel does not slide: a layout shows it at the width it opens to.
+    return QSize(IsDesigning() ? FMaxWidth : FLayoutWidth, MinimumLayoutHeight);
 }
 
 void TZarelAnimationPanel::SetMaxWidth(int value) {

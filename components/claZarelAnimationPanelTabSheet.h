@@ -13,8 +13,8 @@ class TZarelAnimationPanel;
 /// addPage). Qt's face: the properties `caption` (the tab's text) and `tabVisible`.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelTabsheet : public TZarelShapePanel {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(bool tabVisible READ TabVisible WRITE SetTabVisible)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(bool tabVisible READ tabVisible WRITE setTabVisible)
 
 public:
     /// A page in `parent`: the last page of a side panel when `parent` is one, else a plain child.
@@ -29,6 +29,12 @@ public:
     explicit TZarelAnimationPanelTabsheet(std::nullptr_t)
         : TZarelAnimationPanelTabsheet(static_cast<host::TComponent*>(nullptr)) {}
     ~TZarelAnimationPanelTabsheet() override;
+
+    /// Qt's names of Caption and TabVisible, as uic writes them.
+    QString caption() const { return FCaption; }
+    void setCaption(const QString& caption) { SetCaption(caption); }
+    bool tabVisible() const { return FTabVisible; }
+    void setTabVisible(bool visible) { SetTabVisible(visible); }
 
     /// The panel the page belongs to, or nullptr while it is unlinked.
     TZarelAnimationPanel* AnimationPanel() const { return FAnimationPanel; }

@@ -19,7 +19,7 @@ namespace zarel {
 class ZAREL_COMPONENTS_EXPORT TZarelShapePanel : public host::TCustomPanel {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(int border READ Border WRITE SetBorder)
+    Q_PROPERTY(int border READ border WRITE setBorder)
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
 
 public:
@@ -35,6 +35,9 @@ public:
         : TZarelShapePanel(static_cast<host::TComponent*>(nullptr)) {}
     ~TZarelShapePanel() override;
 
+    /// Qt's name of Border, as uic writes it.
+    int border() const { return FBorder; }
+    void setBorder(int border) { SetBorder(border); }
     /// The fill colour as Qt sees it (a system colour resolved).
     QColor color() const { return host::colorToQColor(FColor); }
     void setColor(const QColor& color) { SetColor(host::rgb(color.red(), color.green(), color.blue())); }

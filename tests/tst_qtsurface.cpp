@@ -413,9 +413,21 @@ void tst_QtSurface::pagesAsUicAddsThem() {
     QCOMPARE(panel->indexOfPage(page2), 1);
     QCOMPARE(panel->Pages(1)->Caption(), QStringLiteral("Zwei")); // the title follows the widget's
     QCOMPARE(panel->TabIndex(), 1);
-    QVERIFY(panel->Pages(1)->isAncestorOf(page2));
     panel->addPage(page1); // a page that is there already is not added twice
     QCOMPARE(panel->PageCount(), 2);
+
+    // The plain widget stays the panel's child (a form designer keeps track of it there) and lies over
+    // its page inside the page's border, showing and hiding with it.
+    form.resize(400, 300);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    panel->SetWidth(150);
+    QCOMPARE(page2->parentWidget(), panel);
+    QCOMPARE(page2->geometry(), panel->Pages(1)->geometry().adjusted(1, 1, -1, -1));
+    QVERIFY(page2->isVisible());
+    panel->setCurrentIndex(0);
+    QVERIFY(!page2->isVisible());
+    form.close();
 }
 
 void tst_QtSurface::insertAndRemovePages() {
