@@ -315,7 +315,11 @@ bool TZarelAnimationPanel::DialogKey(int key) {
 }
 
 bool TZarelAnimationPanel::MouseInPanel() const {
-    const QPoint p = mapFromGlobal(platform().CursorPos());
+    // Where nobody can tell where the pointer is, it is over no panel: nothing opens by itself.
+    const std::optional<QPoint> cursor = platform().CursorPos();
+    if (!cursor)
+        return false;
+    const QPoint p = mapFromGlobal(*cursor);
     if (FTyp == TZarelAnimationPanelTyp::apLeft)
         return p.x() <= Width();
     if (FTyp == TZarelAnimationPanelTyp::apRight)

@@ -95,6 +95,8 @@ private slots:
     void fixedInCodeAndByClick_data();
     void fixedInCodeAndByClick();
     void inactiveApplicationHoldsTheWatch();
+    void unknownPointerIsOverNoPanel_data();
+    void unknownPointerIsOverNoPanel();
     void panelCreatedInCode();
     void focusOnAPageDoesNotOpenThePanel();
     void exceptionInOnAnimate();
@@ -309,22 +311,48 @@ void tst_Slide::inactiveApplicationHoldsTheWatch() {
     TSlideForm form(100, "apLeft");
     testing::showActive(&form);
     hoverOpen(form);
-    fixture->platform.Active = false;
+    fixture->platform.SetActive(false);
     testing::placeCursor(fixture->platform, form.panel, 600, 300);
     fixture->platform.Advance(20 * Tick);
     QCOMPARE(form.panel->Width(), 100);
     QVERIFY(form.panel->Open());
-    fixture->platform.Active = true;
+    fixture->platform.SetActive(true);
     fixture->platform.Advance(Tick);
     QVERIFY(!form.panel->Open());
 
     // A slide under way when the application goes inactive runs to its end.
     fixture->platform.Advance(3 * Tick);
-    fixture->platform.Active = false;
+    fixture->platform.SetActive(false);
     testing::placeCursor(fixture->platform, form.panel, 5, 300);
     fixture->platform.Advance(20 * Tick);
     QCOMPARE(form.panel->Width(), 27);
     QVERIFY(!form.panel->Open());
+}
+
+void tst_Slide::unknownPointerIsOverNoPanel_data() {
+    QTest::addColumn<QString>("typ");
+
+    QTest::newRow("left") << "apLeft";
+    QTest::newRow("right") << "apRight";
+}
+
+// Where the platform cannot tell where the pointer is, no panel opens by itself, and an open one
+// shuts as if the pointer had gone.
+void tst_Slide::unknownPointerIsOverNoPanel() {
+    QFETCH(QString, typ);
+    TSlideForm form(100, typ);
+    testing::showActive(&form);
+    fixture->platform.Cursor.reset();
+    fixture->platform.Advance(40 * Tick);
+    QVERIFY(!form.panel->Open());
+    QVERIFY(form.log.isEmpty());
+
+    hoverOpen(form);
+    form.log.clear();
+    fixture->platform.Cursor.reset();
+    fixture->platform.Advance(40 * Tick);
+    QVERIFY(!form.panel->Open());
+    QCOMPARE(form.log.last(), QStringLiteral("state 27 shut"));
 }
 
 void tst_Slide::panelCreatedInCode() {
