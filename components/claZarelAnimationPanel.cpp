@@ -6,6 +6,7 @@
 
 #include <zarel/host/controls/ChangeBracket.h>
 #include <zarel/host/controls/Form.h>
+#include <zarel/host/controls/IdleSleep.h>
 #include <zarel/host/graphics/ImageList.h>
 #include <zarel/host/platform/Platform.h>
 
@@ -65,6 +66,9 @@ TZarelAnimationPanel::TZarelAnimationPanel(TComponent* owner)
     FTimerState->SetOnTimer([this](TObject* sender) { TimerStateTimer(sender); });
     FTimerState->SetInterval(TickPeriod);
     FTimerState->SetEnabled(!IsDesigning());
+    // The watch changes nothing while the application is inactive or the panel is off the screen:
+    // it sleeps meanwhile rather than wake the program 40 times a second.
+    new TIdleSleep(FTimerState, this);
 
     FTimerExpand = new TTimer(this);
     FTimerExpand->SetEnabled(false);
