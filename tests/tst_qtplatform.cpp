@@ -6,11 +6,14 @@
 #include <zarel/host/platform/PointerTracker.h>
 #include <zarel/host/platform/QtPlatform.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace host;
@@ -59,6 +62,7 @@ private slots:
     void pointer_data();
     void pointer();
     void timerWithAShortFirstPeriod();
+    void wokenTimersKeepInStep();
 
 private:
     std::unique_ptr<testing::HostFixture> fixture;
@@ -164,6 +168,33 @@ void tst_QtPlatform::timerWithAShortFirstPeriod() {
     plain->Stop();
     QCOMPARE(ticks.first(), QStringLiteral("woken"));
     QVERIFY2(ticks.indexOf(QStringLiteral("woken"), 1) >= 3, qPrintable(ticks.join(' ')));
+}
+
+// Two timers of the same period, woken with first periods a millisecond apart (what the whole
+// milliseconds of their phases make of two timers that ticked together), tick in the same wake-up:
+// the event loop does not wait between them.
+void tst_QtPlatform::wokenTimersKeepInStep() {
+    QtPlatform qt;
+    QEventLoop loop;
+    int waits = 0;
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+            [&] { ++waits; });
+    QList<int> ticks; // the waits before each tick
+    const auto tick = [&] {
+        ticks << waits;
+        if (ticks.size() == 2)
+            loop.quit();
+    };
+    const std::unique_ptr<TimerDriver> first = qt.CreateTimer(tick);
+    const std::unique_ptr<TimerDriver> second = qt.CreateTimer(tick);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    first->Start(200, 20);
+    second->Start(200, 21);
+    loop.exec();
+    first->Stop();
+    second->Stop();
+    QCOMPARE(ticks.size(), 2);
+    QCOMPARE(ticks[1], ticks[0]);
 }
 
 QTEST_MAIN(tst_QtPlatform)

@@ -7,11 +7,22 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace host {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// How far a woken timer's first tick may move to come with another timer's tick. The timers count
+// their phase in whole milliseconds, so two timers of the same period that ticked together before
+// they slept may come back up to a millisecond apart (and some microseconds more, as they wake one
+// after the other), and would then wake the program twice each period.
+constexpr milliseconds kInStep{2};
 
 class QtTimerDriver : public TimerDriver {
 public:
@@ -19,20 +30,44 @@ public:
         FTimer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&FTimer, &QTimer::timeout, [this, onTick = std::move(onTick)] {
             // After a shortened first period, the rest count from this tick.
-            if (FTimer.interval() != FInterval)
+            if (FTimer.interval() != FInterval) {
                 FTimer.start(FInterval);
+                FExpected = Clock::now() + milliseconds(FInterval);
+            } else {
+                FExpected = std::max(FExpected + milliseconds(FInterval), Clock::now());
+            }
             onTick();
         });
+        drivers().push_back(this);
     }
+    ~QtTimerDriver() override { drivers().erase(std::find(drivers().begin(), drivers().end(), this)); }
+
     void Start(int intervalMs, int firstMs) override {
+        const Clock::time_point now = Clock::now();
         FInterval = intervalMs;
-        FTimer.start(firstMs);
+        FExpected = now + milliseconds(firstMs);
+        if (firstMs != intervalMs) {
+            // Woken in phase: in step with a running timer of the same period that ticks about then.
+            for (const QtTimerDriver* other : drivers())
+                if (other != this && other->FTimer.isActive() && other->FInterval == intervalMs &&
+                    std::chrono::abs(other->FExpected - FExpected) < kInStep) {
+                    FExpected = other->FExpected;
+                    break;
+                }
+        }
+        FTimer.start(std::max(milliseconds(0), std::chrono::round<milliseconds>(FExpected - now)));
     }
     void Stop() override { FTimer.stop(); }
 
 private:
+    static std::vector<QtTimerDriver*>& drivers() {
+        static std::vector<QtTimerDriver*> all;
+        return all;
+    }
+
     QTimer FTimer;
     int FInterval = 0;
+    Clock::time_point FExpected; // when the next tick is due, while running
 };
 
 } // namespace

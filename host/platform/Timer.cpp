@@ -66,7 +66,9 @@ void TTimer::Count(int firstMs) {
 }
 
 void TTimer::Tick() {
-    FDue = platform().NowMs() + FInterval;
+    // The schedule, not the moment this tick came: timers started together stay together, and the
+    // platform wakes once for all of them.
+    FDue += FInterval;
     if (!FOnTimer)
         return;
     // A copy, so that a handler that replaces OnTimer does not destroy the running callable.
