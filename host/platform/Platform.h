@@ -15,7 +15,8 @@ class TimerDriver {
 public:
     virtual ~TimerDriver() = default;
     // Starts counting: the first tick comes `firstMs` from now (0: as soon as the program is idle),
-    // then one every `intervalMs`.
+    // then one every `intervalMs`. A shortened first period may end up to 2 ms off, to come with the
+    // tick of another timer of the same period.
     virtual void Start(int intervalMs, int firstMs) = 0;
     virtual void Stop() = 0;
 };
