@@ -32,6 +32,7 @@ constexpr double kLevelMargin = 1.0;
 // Time for a change of state (activation, minimising, the start-up's last paints) to settle.
 constexpr int kSettleMs = 1000;
 constexpr int kWindowTimeoutMs = 20000;
+constexpr int kPollMs = 20;
 
 // The counters of all threads of a process: voluntary context switches by thread name, and the
 // process's CPU time.
@@ -96,7 +97,7 @@ bool waitForWindow(const Program& program, QString* wid) {
     while ((*wid = windowOf(program.pid())).isEmpty()) {
         if (wallMs() > end || !program.running())
             return false;
-        QThread::msleep(20);
+        QThread::msleep(kPollMs);
     }
     return true;
 }

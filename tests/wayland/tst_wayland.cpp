@@ -28,12 +28,15 @@ namespace {
 constexpr int kQuietMs = 1000;
 // The longest step of the pointer between two motion events when it glides, as a hand moves it.
 constexpr double kGlideStep = 20;
+// How long a tool (grim, swaymsg, virtual-pointer) may take to answer.
 constexpr int kToolMs = 10000;
 
 // Pointer places in the window, clear of the pixels the checks read (see above).
 const QPoint kBesideLeftCaption(3, 300);               // over the left strip, left of the captions
-const QPoint kLowInLeftPanel(100, kClientHeight - 19); // in the open left panel, below its checks
+const QPoint kLowInLeftPanel(100, kClientHeight - 19); // in the open left panel, clear of its checks
 const QPoint kAboveThePicture(kClientWidth / 2, 40);
+// Outside the window, straight above the picture: the pointer leaves through the top edge there.
+const QPoint kAboveTheWindow(kClientWidth / 2, -60);
 // Outside the window, far from it.
 const QPoint kFarAway(-150, kClientHeight + 150);
 
@@ -325,13 +328,13 @@ void tst_Wayland::pinHoldsThePanelOpen() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     QCOMPARE(FPointer->glideTo(kAboveThePicture), QString());
-    QCOMPARE(FPointer->glideTo(kAboveThePicture - QPoint(0, 100)), QString()); // out through the top
+    QCOMPARE(FPointer->glideTo(kAboveTheWindow), QString());
     QCOMPARE(stays(pinned, QStringLiteral("pinned open with the pointer gone")), QString());
 
     QCOMPARE(FPointer->glideTo(kLowInLeftPanel), QString());
     QCOMPARE(clickPinAndRest(FUnpinnedGlyphs, QStringLiteral("lying")), QString());
     QCOMPARE(FPointer->glideTo(kAboveThePicture), QString());
-    QCOMPARE(FPointer->glideTo(kAboveThePicture - QPoint(0, 100)), QString());
+    QCOMPARE(FPointer->glideTo(kAboveTheWindow), QString());
     wrong = waitFor(
         [this](const QImage& image) {
             return firstOf({bothShut(image), pictureAt(image, kShutWidth, kClientWidth - kShutWidth - 1,
