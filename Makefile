@@ -1,12 +1,13 @@
 # Convenience entry points; the real build is CMake + Ninja.
 #
 #   make / make build   install missing packages, configure build/, build
-#   make run            build, then start the demo (headless: saves build/screenshot.png)
+#   make run            build the demo only, then start it (headless: saves build/screenshot.png)
 #   make test           build, then run all tests with CTest
 #   make bench          benchmarks (build-bench/, Release), a table of results against targets
 #   make test-asan      all tests under ASan/UBSan/LeakSanitizer (build-asan/)
 #   make fuzz           fuzzing with libFuzzer and long random use (build-fuzz/; installs clang)
 #   make readme-media   the README's screenshot and slide animation (docs/)
+#   make docs           the API reference from the header comments (Doxygen; build/docs/html)
 #   make format         clang-format -i on the C++ sources
 #   make format-check   fail if any C++ source is not clang-formatted
 #   make clean          remove the build directories
@@ -26,11 +27,11 @@ CTEST_TIMEOUT ?= 600
 
 FORMAT_DIRS := host components demo tests bench tools fuzz
 
-# $(call cmake_build,<build dir>,<extra cmake configure arguments>)
-# Configures (cheap when nothing changed) and builds one build directory.
+# $(call cmake_build,<build dir>,<extra cmake configure arguments>[,<targets>])
+# Configures (cheap when nothing changed) and builds one build directory: everything, or the targets.
 define cmake_build
 cmake -S . -B $(1) -G Ninja $(2)
-cmake --build $(1)
+cmake --build $(1) $(if $(3),--target $(3))
 endef
 
 # $(call not_yet,<target>)
@@ -38,7 +39,7 @@ define not_yet
 @echo "make $(1): not yet available" >&2; exit 1
 endef
 
-.PHONY: all build deps run test bench test-asan fuzz format format-check clean
+.PHONY: all build deps run test bench test-asan fuzz docs format format-check clean
 
 all: build
 
@@ -48,7 +49,9 @@ deps:
 build: deps
 	$(call cmake_build,$(BUILD_DIR),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS))
 
-run: build
+# Only the demonstration program: the tests are built by make test.
+run: deps
+	$(call cmake_build,$(BUILD_DIR),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS),zarel-panel-demo)
 	ZAREL_DEMO="$(abspath $(BUILD_DIR))/bin/zarel-panel-demo" scripts/run-demo
 
 test: build
@@ -103,6 +106,13 @@ fuzz: deps
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath build-fuzz/runtime) \
 		ZAREL_RANDOM_SEEDS=$(FUZZ_RANDOM_SEEDS) ZAREL_RANDOM_STEPS=$(FUZZ_RANDOM_STEPS) \
 		build-fuzz/bin/tst_randomuse
+
+# The API reference from the header comments, with Doxygen: build/docs/html/index.html.
+docs:
+	@scripts/install-deps doxygen
+	mkdir -p $(BUILD_DIR)/docs
+	( cat docs/Doxyfile; echo "OUTPUT_DIRECTORY = $(BUILD_DIR)/docs" ) | doxygen -
+	@echo "API reference: $(abspath $(BUILD_DIR))/docs/html/index.html"
 
 # The screenshot and the slide animation of the README (docs/), taken from the real demo under Xvfb.
 .PHONY: readme-media

@@ -7,11 +7,23 @@
 #include <zarel/host/forms/ClassBuilder.h>
 #include <zarel/host/forms/HostClasses.h>
 
+// Outside any namespace, as Qt's resource macro requires.
+static void initResourcesOnce() {
+    Q_INIT_RESOURCE(zarel_components);
+}
+
 namespace zarel {
 
 using namespace host;
 
+void initZarelResources() {
+    // A static library keeps its resources only when something names them: this does.
+    static const bool initialised = (initResourcesOnce(), true);
+    Q_UNUSED(initialised);
+}
+
 void registerZarelComponents(ClassRegistry& registry) {
+    initZarelResources();
     registerHostClasses(registry);
 
     ClassBuilder<TZarelShapePanel>(registry, QStringLiteral("TZarelShapePanel"),

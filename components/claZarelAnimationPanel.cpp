@@ -24,8 +24,16 @@ QString SSideNotSupported() {
 }
 } // namespace
 
+TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
+    : TZarelAnimationPanel(static_cast<TComponent*>(nullptr)) {
+    FShutWhenShown = true;
+    SetParent(parent);
+}
+
 TZarelAnimationPanel::TZarelAnimationPanel(TComponent* owner)
     : TCustomPanel(owner) {
+    // In a layout the panel keeps to its strip across and takes the height it is given.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     SetDoubleBuffered(true);
     SetParentBackground(false);
     SetFullRepaint(false);
@@ -129,12 +137,15 @@ void TZarelAnimationPanel::SetTyp(TZarelAnimationPanelTyp value) {
         platform().MessageBox(SSideNotSupported(), TMessageKind::Information);
         return;
     }
+    const bool changed = value != FTyp;
     FTyp = value;
     if (FTyp == TZarelAnimationPanelTyp::apLeft)
         ApplyTypLeft();
     else
         ApplyTypRight();
     FCaption->SetTyp(FTyp);
+    if (changed)
+        emit sideChanged(side());
 }
 
 void TZarelAnimationPanel::ApplyTypLeft() {
@@ -152,7 +163,10 @@ void TZarelAnimationPanel::ApplyTypRight() {
 void TZarelAnimationPanel::SetWidth(int value) {
     TCustomPanel::SetWidth(value);
     if (IsDesigning() || IsLoading())
-        FMaxWidth = Width();
+        SetMaxWidth(Width());
+    if (FLayoutSlot.isValid() && PlacedByLayout())
+        PlacedByQt(FLayoutSlot); // a right panel grows and shrinks from the slot's right edge
+    UpdateLayoutWidth();
 }
 
 void TZarelAnimationPanel::Loaded() {
@@ -206,8 +220,10 @@ void TZarelAnimationPanel::Notification(TComponent* component, TOperation operat
                 FActivePage = nullptr;
             break;
         }
-    if (listed && !IsDestroying())
+    if (listed && !IsDestroying()) {
         FCaption->UpdateTabs();
+        CurrentIndexMayHaveChanged();
+    }
 }
 
 void TZarelAnimationPanel::TabsChanged() {
@@ -218,6 +234,7 @@ void TZarelAnimationPanel::MoveTab(int, int) {
     // The strip draws the pages in list order, which the caller has already changed: where the page
     // came from and went to adds nothing.
     FCaption->UpdateTabs();
+    CurrentIndexMayHaveChanged();
 }
 
 void TZarelAnimationPanel::SetActivePage(TZarelAnimationPanelTabsheet* value) {
@@ -253,6 +270,7 @@ void TZarelAnimationPanel::SwitchActivePage(TZarelAnimationPanelTabsheet* page) 
         FActivePage->SetVisible(false);
     FActivePage = page;
     FCaption->UpdateTabs();
+    CurrentIndexMayHaveChanged();
 }
 
 int TZarelAnimationPanel::TabIndex() const {
@@ -351,10 +369,12 @@ void TZarelAnimationPanel::TimerExpandTimer(TObject*) {
     SetWidth(std::min(FMaxWidth, Width() + SlideStep));
     if (OnAnimate)
         OnAnimate(this);
+    emit stepped(Width());
     if (Width() >= FMaxWidth) {
         FTimerExpand->SetEnabled(false);
         if (OnStateChange)
             OnStateChange(this);
+        emit slideFinished(true);
     }
 }
 
@@ -364,29 +384,42 @@ void TZarelAnimationPanel::TimerCollapseTimer(TObject*) {
     SetWidth(std::max(CollapsedWidth, Width() - SlideStep));
     if (OnAnimate)
         OnAnimate(this);
+    emit stepped(Width());
     if (Width() <= CollapsedWidth) {
         FTimerCollapse->SetEnabled(false);
         ResizePages();
         if (OnStateChange)
             OnStateChange(this);
+        emit slideFinished(false);
     }
 }
 
 void TZarelAnimationPanel::PinButtonClick(TObject*) {
-    SetFixed(!FFixed);
-    FTimerState->SetEnabled(!FFixed);
-    if (OnFixedChange)
-        OnFixedChange(this);
+    {
+        const QScopedValueRollback inPinClick(FInPinClick, true);
+        SetFixed(!FFixed);
+        FTimerState->SetEnabled(!FFixed);
+        if (OnFixedChange)
+            OnFixedChange(this);
+    }
+    emit pinnedChanged(FFixed);
 }
 
 void TZarelAnimationPanel::SetFixed(bool value) {
+    const bool changed = value != FFixed;
     FFixed = value;
-    if (IsDesigning() || !FImages)
+    if (!IsDesigning() && FImages) {
+        FPinButton->SetGlyph(QImage());
+        QImage glyph;
+        FImages->ListPinBtns->GetBitmap(FFixed ? 1 : 0, glyph);
+        FPinButton->SetGlyph(glyph);
+    }
+    if (!changed)
         return;
-    FPinButton->SetGlyph(QImage());
-    QImage glyph;
-    FImages->ListPinBtns->GetBitmap(FFixed ? 1 : 0, glyph);
-    FPinButton->SetGlyph(glyph);
+    UpdateLayoutWidth();
+    // A click reports the change itself, once its OnFixedChange has run.
+    if (!FInPinClick)
+        emit pinnedChanged(FFixed);
 }
 
 void TZarelAnimationPanel::FocusChanged(TControl* focused) {
@@ -404,6 +437,122 @@ void TZarelAnimationPanel::focusOutEvent(QFocusEvent* event) {
     if (!IsDestroying())
         guarded([this] { FCaption->UpdateTabs(); });
     TCustomPanel::focusOutEvent(event);
+}
+
+void TZarelAnimationPanel::showEvent(QShowEvent* event) {
+    if (FShutWhenShown) {
+        FShutWhenShown = false;
+        // As a stored form's panel at the end of its loading: the first page shows, the panel lies shut.
+        guarded([this] {
+            if (!FActivePage && PageCount() > 0)
+                SetActivePage(Pages(0));
+            if (!FOpen && !IsDesigning()) {
+                SetWidth(CollapsedWidth);
+                ResizePages();
+            }
+        });
+    }
+    TCustomPanel::showEvent(event);
+}
+
+void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
+    if (!PlacedByLayout()) {
+        TCustomPanel::PlacedByQt(geometry);
+        return;
+    }
+    FLayoutSlot = geometry;
+    const int left =
+        FTyp == TZarelAnimationPanelTyp::apRight ? geometry.x() + geometry.width() - Width() : geometry.x();
+    SetBounds(left, geometry.y(), Width(), geometry.height());
+}
+
+void TZarelAnimationPanel::setPinned(bool pinned) {
+    if (pinned == FFixed)
+        return;
+    SetFixed(pinned);
+    FTimerState->SetEnabled(!FFixed && !IsDesigning());
+}
+
+void TZarelAnimationPanel::setOpenWidth(int width) {
+    width = std::clamp(width, CollapsedWidth, QWIDGETSIZE_MAX);
+    if (IsDesigning()) {
+        SetWidth(width); // while designing, the width shown is the open width
+        return;
+    }
+    const bool restingOpen = FOpen && !FTimerExpand->Enabled() && Width() == FMaxWidth;
+    SetMaxWidth(width);
+    if (restingOpen)
+        SetWidth(width);
+    UpdateLayoutWidth();
+}
+
+void TZarelAnimationPanel::setCurrentIndex(int index) {
+    if (index >= 0 && index < PageCount())
+        SetActivePage(Pages(index));
+}
+
+QString TZarelAnimationPanel::title() const {
+    return FLblCaption->Caption();
+}
+
+void TZarelAnimationPanel::setTitle(const QString& title) {
+    if (title == FLblCaption->Caption())
+        return;
+    FLblCaption->SetCaption(title);
+    emit titleChanged(title);
+}
+
+TZarelAnimationPanel::Side TZarelAnimationPanel::side() const {
+    return FTyp == TZarelAnimationPanelTyp::apRight ? Side::Right : Side::Left;
+}
+
+void TZarelAnimationPanel::setSide(Side side) {
+    SetTyp(side == Side::Right ? TZarelAnimationPanelTyp::apRight : TZarelAnimationPanelTyp::apLeft);
+}
+
+TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QString& caption) {
+    auto* page = new TZarelAnimationPanelTabsheet(static_cast<TComponent*>(nullptr));
+    page->SetCaption(caption);
+    page->SetAnimationPanel(this);
+    if (!FActivePage)
+        SetActivePage(page);
+    return page;
+}
+
+QSize TZarelAnimationPanel::sizeHint() const {
+    return minimumSizeHint();
+}
+
+QSize TZarelAnimationPanel::minimumSizeHint() const {
+    return QSize(FLayoutWidth, MinimumLayoutHeight);
+}
+
+void TZarelAnimationPanel::SetMaxWidth(int value) {
+    if (value == FMaxWidth)
+        return;
+    FMaxWidth = value;
+    emit openWidthChanged(value);
+}
+
+void TZarelAnimationPanel::CurrentIndexMayHaveChanged() {
+    const int index = TabIndex();
+    if (index == FReportedIndex)
+        return;
+    FReportedIndex = index;
+    emit currentChanged(index);
+}
+
+void TZarelAnimationPanel::UpdateLayoutWidth() {
+    // Pinned, the panel takes its room: the open width while it is open or opening, else its width.
+    // Not pinned it lies over its neighbours, and the room it had shrinks with it as it closes.
+    const int width = FFixed ? (FOpen ? FMaxWidth : Width()) : std::min(FLayoutWidth, Width());
+    if (width != FLayoutWidth) {
+        FLayoutWidth = width;
+        updateGeometry();
+    }
+    // Wider than its room, the panel must lie above what a layout put beside it.
+    if (Width() > FLayoutWidth && !Parent() && parentWidget() && parentWidget()->children().last() != this)
+        raise();
 }
 
 } // namespace zarel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/Export.h>
+
 #include <zarel/host/controls/Panel.h>
 #include <zarel/host/graphics/Bitmap32.h>
 
@@ -7,13 +9,15 @@
 
 namespace zarel {
 
-// The docking side of a side panel; only the first two are supported.
+/// The docking side of a side panel; only the first two are supported.
 enum class TZarelAnimationPanelTyp : quint8 { apLeft, apRight, apTop, apBottom };
 
-// The narrow strip of tabs along the outer side of a side panel: one tab per page, captions reading
-// upward, the active tab filled, a dotted focus frame while the panel holds the focus. It renders
-// into an off-screen bitmap and presents that; a paint only presents.
-class TZarelAnimationPanelCaption : public host::TCustomPanel {
+/// The narrow strip of tabs along the outer side of a side panel: one tab per page, captions reading
+/// upward, the active tab filled, a dotted focus frame while the panel holds the focus. It renders
+/// into an off-screen bitmap and presents that; a paint only presents.
+class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelCaption : public host::TCustomPanel {
+    Q_OBJECT
+
 public:
     explicit TZarelAnimationPanelCaption(host::TComponent* owner);
     ~TZarelAnimationPanelCaption() override;
@@ -23,16 +27,16 @@ public:
     int OffsetTop() const { return FOffsetTop; }
     void SetOffsetTop(int value) { FOffsetTop = value; }
     TZarelAnimationPanelTyp Typ() const { return FTyp; }
-    // Renders at once only while designing; at run time the next render shows the new side.
+    /// Renders at once only while designing; at run time the next render shows the new side.
     void SetTyp(TZarelAnimationPanelTyp value);
 
-    // Render the whole strip again and present it.
+    /// Render the whole strip again and present it.
     void UpdateTabs();
-    // The same as UpdateTabs, under the name the strip has always offered it.
+    /// The same as UpdateTabs, under the name the strip has always offered it.
     void AddCaptionPanel() { UpdateTabs(); }
 
 protected:
-    // The off-screen image of the strip, as last rendered.
+    /// The off-screen image of the strip, as last rendered.
     const host::TBitmap32& ShowBitmap() const { return *FShowBitmap; }
 
     void Resize() override;

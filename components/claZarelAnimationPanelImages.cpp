@@ -1,5 +1,7 @@
 #include "claZarelAnimationPanelImages.h"
 
+#include "ZarelRegistration.h"
+
 #include <zarel/host/forms/ClassBuilder.h>
 #include <zarel/host/forms/FormReader.h>
 #include <zarel/host/forms/HostClasses.h>
@@ -24,6 +26,7 @@ const host::ClassRegistry& moduleClasses() {
 
 TZarelAnimationPanelImages::TZarelAnimationPanelImages(host::TComponent* owner)
     : host::TDataModule(owner) {
+    initZarelResources();
     Binding().Field(QStringLiteral("ListPinBtns"), ListPinBtns);
     host::readComponentResource(this, QStringLiteral("TZarelAnimationPanelImages"), Binding(),
                                 moduleClasses());

@@ -16,6 +16,14 @@ QString SPageIndexError(int value, int max) {
 }
 } // namespace
 
+TZarelAnimationPanelTabsheet::TZarelAnimationPanelTabsheet(QWidget* parent)
+    : TZarelAnimationPanelTabsheet(static_cast<TComponent*>(nullptr)) {
+    if (auto* panel = dynamic_cast<TZarelAnimationPanel*>(parent))
+        SetAnimationPanel(panel);
+    else
+        SetParent(parent);
+}
+
 TZarelAnimationPanelTabsheet::TZarelAnimationPanelTabsheet(TComponent* owner)
     : TZarelShapePanel(owner) {
     SetDoubleBuffered(true);

@@ -4,6 +4,11 @@ namespace zarel {
 
 using namespace host;
 
+TZarelShapePanel::TZarelShapePanel(QWidget* parent)
+    : TZarelShapePanel(static_cast<TComponent*>(nullptr)) {
+    SetParent(parent);
+}
+
 TZarelShapePanel::TZarelShapePanel(TComponent* owner)
     : TCustomPanel(owner) {
     SetBevelOuter(TBevelCut::bvNone);

@@ -1,34 +1,62 @@
 #pragma once
 
+#include <zarel/Export.h>
+
 #include <zarel/host/controls/Panel.h>
 #include <zarel/host/controls/Shape.h>
 #include <zarel/host/graphics/Colors.h>
 
+#include <QColor>
+
+#include <cstddef>
 #include <memory>
 
 namespace zarel {
 
-// A panel whose whole face is one filled rectangle with an optional outline of chosen width and
-// colour; child controls lie on top of it. The base of every page and the side panel's header.
-class TZarelShapePanel : public host::TCustomPanel {
+/// A panel whose whole face is one filled rectangle with an optional outline of chosen width and
+/// colour; child controls lie on top of it. The base of every page and the side panel's header.
+/// Qt's face: the properties `color`, `border` and `borderColor`.
+class ZAREL_COMPONENTS_EXPORT TZarelShapePanel : public host::TCustomPanel {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(int border READ Border WRITE SetBorder)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+
 public:
+    /// A shape panel in `parent`, owned by nothing but its parent.
+    explicit TZarelShapePanel(QWidget* parent = nullptr);
+    /// The host's constructor: owned (and destroyed) by `owner`.
     explicit TZarelShapePanel(host::TComponent* owner);
+    /// A host control (a form, a panel) as the argument is the owner, as with the host's constructor.
+    explicit TZarelShapePanel(host::TControl* owner)
+        : TZarelShapePanel(static_cast<host::TComponent*>(owner)) {}
+    /// No owner and no parent: the host's constructor.
+    explicit TZarelShapePanel(std::nullptr_t)
+        : TZarelShapePanel(static_cast<host::TComponent*>(nullptr)) {}
     ~TZarelShapePanel() override;
 
-    // The fill colour of the rectangle (not the host panel's own colour behind it).
+    /// The fill colour as Qt sees it (a system colour resolved).
+    QColor color() const { return host::colorToQColor(FColor); }
+    void setColor(const QColor& color) { SetColor(host::rgb(color.red(), color.green(), color.blue())); }
+    QColor borderColor() const { return host::colorToQColor(FBorderColor); }
+    void setBorderColor(const QColor& color) {
+        SetBorderColor(host::rgb(color.red(), color.green(), color.blue()));
+    }
+
+    /// The fill colour of the rectangle (not the host panel's own colour behind it).
     host::TColor Color() const { return FColor; }
     void SetColor(host::TColor value);
-    // The outline width; 0 means none, a negative value is ignored.
+    /// The outline width; 0 means none, a negative value is ignored.
     int Border() const { return FBorder; }
     void SetBorder(int value);
     host::TColor BorderColor() const { return FBorderColor; }
     void SetBorderColor(host::TColor value);
-    // Raised by a mouse-up on the face only; never by the host's own click handling.
+    /// Raised by a mouse-up on the face only; never by the host's own click handling.
     host::TNotifyEvent OnClick;
 
 protected:
     void Resize() override;
-    // The inner rectangle, for subclasses that look at it.
+    /// The inner rectangle, for subclasses that look at it.
     host::TShape* Shape() const { return FShape.get(); }
 
 private:

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include <QList>
 
 namespace host {
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
-struct TBounds {
+struct ZAREL_HOST_CONTROLS_EXPORT TBounds {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     friend bool operator==(const TBounds& a, const TBounds& b) {
         return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
@@ -14,13 +16,13 @@ struct TBounds {
     friend bool operator!=(const TBounds& a, const TBounds& b) { return !(a == b); }
 };
 
-struct TMarginValues {
+struct ZAREL_HOST_CONTROLS_EXPORT TMarginValues {
     int Left = 3, Top = 3, Right = 3, Bottom = 3;
 };
 
 // One child as the alignment sees it: its current bounds, how it is aligned and its margins
 // (already zero when the child does not align with margins).
-struct AlignItem {
+struct ZAREL_HOST_CONTROLS_EXPORT AlignItem {
     TAlign Align = TAlign::alNone;
     TBounds Bounds;
     TMarginValues Margins;
@@ -34,6 +36,7 @@ struct AlignItem {
 // Within one kind the children go by position (top to bottom, bottom to top, left to right,
 // right to left), ties in child order. Returns the new bounds in the order of `items`; children
 // that are not aligned or not visible keep theirs.
-QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& items);
+ZAREL_HOST_CONTROLS_EXPORT QList<TBounds> alignBounds(const TBounds& clientRect,
+                                                      const QList<AlignItem>& items);
 
 } // namespace host

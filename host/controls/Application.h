@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include <zarel/host/core/Component.h>
 
 #include <QFont>
@@ -10,7 +12,7 @@ class TForm;
 
 // The program: creates its forms (the first one becomes the main form), runs the message loop
 // until the main form closes, and owns the forms it created.
-class TApplication : public TComponent {
+class ZAREL_HOST_CONTROLS_EXPORT TApplication : public TComponent {
 public:
     TApplication();
     ~TApplication() override;
@@ -32,6 +34,6 @@ private:
 };
 
 // The host's default font: Tahoma 8 pt, or DejaVu Sans 8 pt where Tahoma is not installed.
-QFont defaultFont();
+ZAREL_HOST_CONTROLS_EXPORT QFont defaultFont();
 
 } // namespace host

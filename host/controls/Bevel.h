@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 
 namespace host {
@@ -7,7 +9,7 @@ namespace host {
 enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 
 // A lowered line or frame, drawn in the button shadow colour.
-class TBevel : public TControl {
+class ZAREL_HOST_CONTROLS_EXPORT TBevel : public TControl {
 public:
     explicit TBevel(TComponent* owner);
     TBevelShape Shape() const { return FShape; }

@@ -27,7 +27,8 @@ void TButton::Click() {
     TControl::Click();
 }
 
-void TButton::resizeEvent(QResizeEvent*) {
+void TButton::resizeEvent(QResizeEvent* event) {
+    TControl::resizeEvent(event);
     FButton->setGeometry(rect());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 
 class QPushButton;
@@ -7,7 +9,7 @@ class QPushButton;
 namespace host {
 
 // A push button; a click raises OnClick.
-class TButton : public TControl {
+class ZAREL_HOST_CONTROLS_EXPORT TButton : public TControl {
 public:
     explicit TButton(TComponent* owner);
     QString Caption() const;

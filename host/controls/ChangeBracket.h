@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 
 namespace host {
@@ -8,7 +10,7 @@ namespace host {
 // so that a change made in several steps reaches the screen in one piece. Leaving the scope, also
 // through an exception, releases the alignment (the children are realigned once), resumes painting
 // and repaints the control with all its children in full.
-class TChangeBracket {
+class ZAREL_HOST_CONTROLS_EXPORT TChangeBracket {
 public:
     explicit TChangeBracket(TControl& control);
     ~TChangeBracket() noexcept(false);

@@ -2,6 +2,7 @@
 
 #include <zarel/host/platform/Platform.h>
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -35,6 +36,9 @@ TControl::TControl(TComponent* owner)
     : QWidget(nullptr)
     , TComponent(owner) {
     setFocusPolicy(Qt::NoFocus);
+    // The bounds decide a control's size: a Qt layout set on it must not raise its minimum size, or
+    // the alignment could not squeeze it (a page of a shut side panel).
+    setMinimumSize(0, 0);
 }
 
 TControl::~TControl() {
@@ -56,6 +60,9 @@ void TControl::SetParent(QWidget* parent) {
     if (parent == parentWidget())
         return;
     TControl* oldParent = Parent();
+    if (FWatchedParent)
+        FWatchedParent->removeEventFilter(this);
+    FWatchedParent = nullptr;
     QWidget::setParent(parent);
     if (parent) {
         ApplyBounds(FBounds);
@@ -104,6 +111,70 @@ void TControl::SetBounds(int left, int top, int width, int height) {
             Resize();
     }
     RequestAlign();
+}
+
+QRect TControl::BoundsGeometry() const {
+    const QSize size(std::max(0, FBounds.Width), std::max(0, FBounds.Height));
+    return isWindow() ? QRect(pos(), size) : QRect(QPoint(FBounds.Left, FBounds.Top), size);
+}
+
+void TControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FollowQtGeometry();
+}
+
+void TControl::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FollowQtGeometry();
+}
+
+void TControl::FollowQtGeometry() {
+    if (geometry() == BoundsGeometry() || IsDestroying())
+        return;
+    guarded([this] { PlacedByQt(geometry()); });
+}
+
+void TControl::PlacedByQt(const QRect& geometry) {
+    SetBounds(geometry.x(), geometry.y(), geometry.width(), geometry.height());
+}
+
+namespace {
+bool layoutHolds(const QLayout* layout, const QWidget* widget) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && layoutHolds(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool TControl::PlacedByLayout() const {
+    const QWidget* parent = parentWidget();
+    return parent && parent->layout() && layoutHolds(parent->layout(), this);
+}
+
+void TControl::AlignInPlainParent() {
+    QWidget* parent = parentWidget();
+    if (!parent || Parent() || isWindow() || FAlign == TAlign::alNone || FAlign == TAlign::alCustom ||
+        PlacedByLayout())
+        return;
+    if (FWatchedParent != parent) {
+        parent->installEventFilter(this);
+        FWatchedParent = parent;
+    }
+    AlignItem item;
+    item.Align = FAlign;
+    item.Bounds = FBounds;
+    item.Margins = FAlignWithMargins ? FMargins.Values() : TMarginValues{0, 0, 0, 0};
+    const TBounds placed = alignBounds({0, 0, parent->width(), parent->height()}, {item}).first();
+    SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
+}
+
+bool TControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FWatchedParent && event->type() == QEvent::Resize)
+        guarded([this] { AlignInPlainParent(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void TControl::showEvent(QShowEvent* event) {
@@ -217,9 +288,12 @@ void TControl::Realign() {
 }
 
 void TControl::RequestAlign() {
-    TControl* parent = Parent();
-    if (parent && FAlign != TAlign::alNone)
-        parent->Realign();
+    if (TControl* parent = Parent()) {
+        if (FAlign != TAlign::alNone)
+            parent->Realign();
+        return;
+    }
+    AlignInPlainParent();
 }
 
 void TControl::AlignControls() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Alignment.h"
 #include <zarel/host/core/Component.h>
 
@@ -16,7 +18,7 @@ using TMouseEvent =
 
 // The space a control keeps around itself when it aligns with margins; a change realigns the
 // control's parent.
-class TMargins {
+class ZAREL_HOST_CONTROLS_EXPORT TMargins {
 public:
     explicit TMargins(TControl* control)
         : FControl(control) {}
@@ -39,7 +41,7 @@ private:
 
 // The window that decides which of its controls holds the keyboard focus (a form). A control that
 // lives in a plain Qt window has none and takes the focus itself.
-class TFocusHost {
+class ZAREL_HOST_CONTROLS_EXPORT TFocusHost {
 public:
     virtual ~TFocusHost() = default;
     // Makes `control` the focused control of the window, activating the window if it is not.
@@ -49,7 +51,7 @@ public:
 // Every control is a QWidget, so that it can live in any Qt window. Bounds are kept as the host
 // keeps them (a width may be negative; the widget then shows nothing), children are placed by the
 // host's alignment rule, and every call from Qt into the control is guarded.
-class TControl : public QWidget, public TComponent {
+class ZAREL_HOST_CONTROLS_EXPORT TControl : public QWidget, public TComponent {
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
@@ -160,6 +162,11 @@ protected:
     void ApplyBounds(const TBounds& bounds);
     // A change that may move the control within its parent's alignment.
     void RequestAlign();
+    // Qt placed the widget where its bounds do not say: a layout placed it, or plain Qt code called
+    // setGeometry. The bounds follow, as if SetBounds had been called.
+    virtual void PlacedByQt(const QRect& geometry);
+    // Whether a Qt layout of the parent places the control.
+    bool PlacedByLayout() const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -173,10 +180,19 @@ protected:
     void SetWindowless() { FWindowed = false; }
     // A windowed control gets its window when it is first shown, and with it a first Resize.
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class TMargins;
     void AlignControls();
+    // The geometry that the bounds give the widget.
+    QRect BoundsGeometry() const;
+    void FollowQtGeometry();
+    // An aligned control whose parent is a plain Qt widget without a layout for it aligns alone in the
+    // parent's whole area, and again whenever the parent's size changes.
+    void AlignInPlainParent();
 
     TBounds FBounds;
     TAlign FAlign = TAlign::alNone;
@@ -192,11 +208,12 @@ private:
     bool FPressedLeft = false;
     bool FWindowed = true;
     bool FHandleAllocated = false;
+    QPointer<QWidget> FWatchedParent; // a plain parent whose size changes realign the control
 };
 
 using TWinControl = TControl;
 using TGraphicControl = TControl;
 
-TMouseButton toMouseButton(Qt::MouseButton button);
+ZAREL_HOST_CONTROLS_EXPORT TMouseButton toMouseButton(Qt::MouseButton button);
 
 } // namespace host

@@ -20,7 +20,8 @@ void TEdit::SetText(const QString& value) {
     FEditor->setText(value);
 }
 
-void TEdit::resizeEvent(QResizeEvent*) {
+void TEdit::resizeEvent(QResizeEvent* event) {
+    TControl::resizeEvent(event);
     FEditor->setGeometry(rect());
 }
 

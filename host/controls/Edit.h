@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 
 class QLineEdit;
@@ -7,7 +9,7 @@ class QLineEdit;
 namespace host {
 
 // A one-line text field.
-class TEdit : public TControl {
+class ZAREL_HOST_CONTROLS_EXPORT TEdit : public TControl {
 public:
     explicit TEdit(TComponent* owner);
     QString Text() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 
 #include <zarel/host/core/RootBinding.h>
@@ -10,7 +12,7 @@
 namespace host {
 
 // What a form designer offers the components of a form it edits.
-class TDesignerHook {
+class ZAREL_HOST_CONTROLS_EXPORT TDesignerHook {
 public:
     virtual ~TDesignerHook() = default;
     // The form's content has changed and should be saved.
@@ -19,7 +21,7 @@ public:
 
 // A top-level window. Its client size is the widget's size; its active control follows the
 // keyboard focus; a dialog key that the focused control leaves alone is offered to its controls.
-class TForm : public TControl, public TFocusHost {
+class ZAREL_HOST_CONTROLS_EXPORT TForm : public TControl, public TFocusHost {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
@@ -75,6 +77,6 @@ private:
 };
 
 // The form that contains `control` (the control itself, if it is one), or nullptr.
-TForm* GetParentForm(const TControl* control);
+ZAREL_HOST_CONTROLS_EXPORT TForm* GetParentForm(const TControl* control);
 
 } // namespace host

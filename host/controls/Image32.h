@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 
 #include <QImage>
@@ -10,17 +12,17 @@ enum class TScaleMode { smNormal, smStretch, smScale, smResize, smOptimal, smOpt
 enum class TBitmapAlign { baTopLeft, baCenter, baTile, baCustom };
 
 // How a picture view samples its picture when it scales it; found by class name.
-struct Resampler {
+struct ZAREL_HOST_CONTROLS_EXPORT Resampler {
     QString className;
     Qt::TransformationMode mode;
 };
 // The registered resampler with that class name (matched without regard to case); raises
 // EReadError "Resampler %s nicht gefunden" when there is none.
-const Resampler& findResampler(const QString& className);
+ZAREL_HOST_CONTROLS_EXPORT const Resampler& findResampler(const QString& className);
 
 // A picture view: draws its picture at the factor Scale from its top-left corner, sampled by its
 // resampler, and fills the rest with its colour.
-class TImage32 : public TControl {
+class ZAREL_HOST_CONTROLS_EXPORT TImage32 : public TControl {
 public:
     explicit TImage32(TComponent* owner);
 

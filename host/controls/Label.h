@@ -1,12 +1,14 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 
 namespace host {
 
 // A line of text; with AutoSize it takes the size of its text (with WordWrap, the height of its
 // text wrapped at its width), once its form has been read.
-class TLabel : public TControl {
+class ZAREL_HOST_CONTROLS_EXPORT TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
     const QString& Caption() const { return FCaption; }

@@ -21,7 +21,8 @@ void TMemo::SetLines(const QStringList& lines) {
     FEditor->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void TMemo::resizeEvent(QResizeEvent*) {
+void TMemo::resizeEvent(QResizeEvent* event) {
+    TControl::resizeEvent(event);
     FEditor->setGeometry(rect());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 
 class QPlainTextEdit;
@@ -8,7 +10,7 @@ namespace host {
 
 // A multi-line text field. It does not wrap lines: a wrapping text field squeezed to a few pixels,
 // as a page does while its panel slides, can keep Qt busy forever.
-class TMemo : public TControl {
+class ZAREL_HOST_CONTROLS_EXPORT TMemo : public TControl {
 public:
     explicit TMemo(TComponent* owner);
     QStringList Lines() const;

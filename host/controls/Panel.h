@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 #include <zarel/host/graphics/Colors.h>
 
@@ -8,7 +10,7 @@ namespace host {
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
 // A container that paints its face in Color, with optional bevels and a centred caption.
-class TCustomPanel : public TControl {
+class ZAREL_HOST_CONTROLS_EXPORT TCustomPanel : public TControl {
 public:
     explicit TCustomPanel(TComponent* owner);
 
@@ -49,7 +51,7 @@ private:
     bool FFullRepaint = true;
 };
 
-class TPanel : public TCustomPanel {
+class ZAREL_HOST_CONTROLS_EXPORT TPanel : public TCustomPanel {
 public:
     using TCustomPanel::TCustomPanel;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 #include <zarel/host/graphics/Colors.h>
 
@@ -11,7 +13,7 @@ enum class TBrushStyle { bsSolid, bsClear };
 class TShape;
 
 // The outline of a shape; a change repaints the shape.
-class TPen {
+class ZAREL_HOST_CONTROLS_EXPORT TPen {
 public:
     explicit TPen(TShape* shape)
         : FShape(shape) {}
@@ -30,7 +32,7 @@ private:
 };
 
 // The fill of a shape; a change repaints the shape.
-class TBrush {
+class ZAREL_HOST_CONTROLS_EXPORT TBrush {
 public:
     explicit TBrush(TShape* shape)
         : FShape(shape) {}
@@ -48,7 +50,7 @@ private:
 // A windowless control that paints one rectangle with a pen and a brush, as the host's shape does:
 // with pen width p the rectangle runs from (p div 2, p div 2) over width − p + 1 and height − p + 1;
 // a clear pen leaves its last column and row unfilled; a solid pen is centred on its outer pixels.
-class TShape : public TControl {
+class ZAREL_HOST_CONTROLS_EXPORT TShape : public TControl {
 public:
     explicit TShape(TComponent* owner);
     TPen& Pen() { return FPen; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include "Control.h"
 
 #include <QImage>
@@ -8,7 +10,7 @@ namespace host {
 
 // A windowless button that shows one cell of its glyph strip: the strip holds NumGlyphs cells side
 // by side, in the order up, disabled, down, exclusive; cell 0 shows at rest, cell 2 while pressed.
-class TSpeedButton : public TControl {
+class ZAREL_HOST_CONTROLS_EXPORT TSpeedButton : public TControl {
 public:
     explicit TSpeedButton(TComponent* owner);
 

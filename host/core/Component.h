@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/core/Export.h>
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -7,7 +9,7 @@
 namespace host {
 
 // The root of every host object; gives the hierarchy a virtual destructor.
-class TObject {
+class ZAREL_HOST_CORE_EXPORT TObject {
 public:
     virtual ~TObject() = default;
 };
@@ -20,7 +22,7 @@ enum class TOperation { opInsert, opRemove };
 // Name, ownership and component state, shared by controls and non-visual components.
 // Owner and parent are different things: the owner destroys what it still owns, last first, and a
 // destroyed component leaves its owner's list.
-class TComponent : public TObject {
+class ZAREL_HOST_CORE_EXPORT TComponent : public TObject {
 public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/core/Export.h>
+
 #include "Component.h"
 #include "RootBinding.h"
 
@@ -7,7 +9,7 @@ namespace host {
 
 // A non-visual container whose content comes from its stored description; a subclass publishes its
 // fields through Binding() and has the reader fill them.
-class TDataModule : public TComponent {
+class ZAREL_HOST_CORE_EXPORT TDataModule : public TComponent {
 public:
     explicit TDataModule(TComponent* owner);
 

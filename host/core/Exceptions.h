@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/core/Export.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,7 +11,7 @@
 namespace host {
 
 // Base of every error the host raises; the message is meant to be shown to the user as it is.
-class Exception : public std::exception {
+class ZAREL_HOST_CORE_EXPORT Exception : public std::exception {
 public:
     explicit Exception(QString message)
         : m_message(std::move(message))
@@ -27,37 +29,37 @@ private:
 };
 
 // An index outside a list, or an operation the list's state forbids.
-class EListError : public Exception {
+class ZAREL_HOST_CORE_EXPORT EListError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A stored form description that cannot be read.
-class EReadError : public Exception {
+class ZAREL_HOST_CORE_EXPORT EReadError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A named resource that does not exist.
-class EResNotFound : public Exception {
+class ZAREL_HOST_CORE_EXPORT EResNotFound : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An operation that needs something the object does not have yet (e.g. a parent window).
-class EInvalidOperation : public Exception {
+class ZAREL_HOST_CORE_EXPORT EInvalidOperation : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A value that cannot be converted to the requested type.
-class EConvertError : public Exception {
+class ZAREL_HOST_CORE_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A style or theme that cannot be found or applied.
-class EStyleError : public Exception {
+class ZAREL_HOST_CORE_EXPORT EStyleError : public Exception {
 public:
     using Exception::Exception;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/core/Export.h>
+
 #include "Component.h"
 
 #include <QHash>
@@ -11,7 +13,7 @@ namespace host {
 // What the root of a stored description (a form or a data module) publishes to the reader: its
 // handlers, by name, and its component fields, which the reader fills by name. Names match without
 // regard to case.
-class RootBinding {
+class ZAREL_HOST_CORE_EXPORT RootBinding {
 public:
     // `field` receives the component of that name once the reader has created it.
     template <class T> void Field(const QString& name, T*& field) {

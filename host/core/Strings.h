@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/core/Export.h>
+
 #include "Component.h"
 
 #include <QList>
@@ -9,7 +11,7 @@ namespace host {
 
 // The abstract string list. A subclass replaces the nine operations Get, GetCount, GetObject, Put,
 // PutObject, SetUpdateState, Clear, Delete and Insert; everything else acts through them.
-class TStrings : public TObject {
+class ZAREL_HOST_CORE_EXPORT TStrings : public TObject {
 public:
     int Count() const { return GetCount(); }
     QString Strings(int index) const { return Get(index); }
@@ -49,7 +51,7 @@ private:
 };
 
 // The ordinary list of strings with objects; an index outside it raises EListError.
-class TStringList : public TStrings {
+class ZAREL_HOST_CORE_EXPORT TStringList : public TStrings {
 public:
     TStringList() = default;
     TStringList(std::initializer_list<QString> lines);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/forms/Export.h>
+
 #include "FormParser.h"
 
 #include <zarel/host/core/Component.h>
@@ -14,7 +16,7 @@ class LoadContext;
 using PropertySetter = std::function<void(TComponent* target, const FormValue& value, LoadContext& context)>;
 
 // A class the reader can create and whose published properties it can write.
-struct ClassInfo {
+struct ZAREL_HOST_FORMS_EXPORT ClassInfo {
     QString name;
     QString parentName;
     std::function<TComponent*(TComponent* owner)> create; // empty for a class the reader never creates
@@ -23,7 +25,7 @@ struct ClassInfo {
 };
 
 // The classes a reader knows, found by name without regard to case.
-class ClassRegistry {
+class ZAREL_HOST_FORMS_EXPORT ClassRegistry {
 public:
     // The classes that stored forms of the program may name; filled at start-up.
     static ClassRegistry& Global();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/forms/Export.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,7 +14,7 @@ namespace host {
 constexpr int kMaxFormNesting = 64;
 
 // One property value of a stored form description.
-struct FormValue {
+struct ZAREL_HOST_FORMS_EXPORT FormValue {
     enum class Kind { Integer, Float, String, Identifier, Set, List, Binary };
 
     Kind kind = Kind::Integer;
@@ -28,14 +30,14 @@ struct FormValue {
 };
 
 // One `Name = Value` line; dotted names such as "Font.Name" are kept as written.
-struct FormProperty {
+struct ZAREL_HOST_FORMS_EXPORT FormProperty {
     QString name;
     FormValue value;
     int line = 0;
 };
 
 // One `object` (or `inherited` / `inline`) block with its properties and nested objects.
-struct FormObject {
+struct ZAREL_HOST_FORMS_EXPORT FormObject {
     QString name; // empty for `object TClass`
     QString className;
     int line = 0;                   // line of the opening keyword
@@ -46,6 +48,6 @@ struct FormObject {
 };
 
 // Parses a whole description; resourceName is used in error messages. Throws EReadError.
-FormObject parseFormDescription(const QString& text, const QString& resourceName);
+ZAREL_HOST_FORMS_EXPORT FormObject parseFormDescription(const QString& text, const QString& resourceName);
 
 } // namespace host

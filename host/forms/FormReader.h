@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/forms/Export.h>
+
 #include "ClassRegistry.h"
 
 #include <zarel/host/core/RootBinding.h>
@@ -13,7 +15,7 @@ class TForm;
 
 // The reader's state while it reads one description; property setters use it to resolve handlers
 // and to defer references until everything has been read.
-class LoadContext {
+class ZAREL_HOST_FORMS_EXPORT LoadContext {
 public:
     LoadContext(TComponent* root, const RootBinding& binding, QString resourceName)
         : FRoot(root)
@@ -47,14 +49,15 @@ private:
 // order through their setters, resolves references once everything is read, calls Loaded (a parent
 // before its children), and fills the root's fields. Errors raise EReadError naming the resource,
 // the line and the object or property.
-void readComponentFromText(TComponent* root, const QString& text, const QString& resourceName,
-                           const RootBinding& binding,
-                           const ClassRegistry& classes = ClassRegistry::Global());
+ZAREL_HOST_FORMS_EXPORT void readComponentFromText(TComponent* root, const QString& text,
+                                                   const QString& resourceName, const RootBinding& binding,
+                                                   const ClassRegistry& classes = ClassRegistry::Global());
 // The same for the embedded description named after `className` ("Ressource %s nicht gefunden"
 // when there is none).
-void readComponentResource(TComponent* root, const QString& className, const RootBinding& binding,
-                           const ClassRegistry& classes = ClassRegistry::Global());
+ZAREL_HOST_FORMS_EXPORT void readComponentResource(TComponent* root, const QString& className,
+                                                   const RootBinding& binding,
+                                                   const ClassRegistry& classes = ClassRegistry::Global());
 // Reads the form's embedded description named after `className`, then runs its OnCreate.
-void readForm(TForm& form, const QString& className);
+ZAREL_HOST_FORMS_EXPORT void readForm(TForm& form, const QString& className);
 
 } // namespace host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/forms/Export.h>
+
 #include "FormParser.h"
 
 #include <zarel/host/graphics/Colors.h>
@@ -10,15 +12,15 @@ namespace host {
 
 // Conversions of stored values for property setters; each raises EReadError on a value of the
 // wrong kind.
-qint64 toInteger(const FormValue& value);
-int toInt(const FormValue& value);
-double toDouble(const FormValue& value);
-bool toBool(const FormValue& value);
-QString toString(const FormValue& value);
-QString toIdentifier(const FormValue& value);
-QStringList toStringList(const FormValue& value);
-QStringList toSet(const FormValue& value);
+ZAREL_HOST_FORMS_EXPORT qint64 toInteger(const FormValue& value);
+ZAREL_HOST_FORMS_EXPORT int toInt(const FormValue& value);
+ZAREL_HOST_FORMS_EXPORT double toDouble(const FormValue& value);
+ZAREL_HOST_FORMS_EXPORT bool toBool(const FormValue& value);
+ZAREL_HOST_FORMS_EXPORT QString toString(const FormValue& value);
+ZAREL_HOST_FORMS_EXPORT QString toIdentifier(const FormValue& value);
+ZAREL_HOST_FORMS_EXPORT QStringList toStringList(const FormValue& value);
+ZAREL_HOST_FORMS_EXPORT QStringList toSet(const FormValue& value);
 // A colour stored as a number or by its name (clBtnFace, clRed, ...).
-TColor toColor(const FormValue& value);
+ZAREL_HOST_FORMS_EXPORT TColor toColor(const FormValue& value);
 
 } // namespace host

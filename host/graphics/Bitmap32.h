@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/graphics/Export.h>
+
 #include "Colors.h"
 
 #include <QFont>
@@ -20,7 +22,7 @@ namespace host {
 // rendering and raw pixel writes share the very same memory and nothing is copied to draw.
 // Text keeps one painter open on that memory and remembers the last few strings it shaped, so
 // drawing the same captions again costs no heap allocation.
-class TBitmap32 {
+class ZAREL_HOST_GRAPHICS_EXPORT TBitmap32 {
 public:
     TBitmap32();
     ~TBitmap32();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/graphics/Export.h>
+
 #include <QColor>
 #include <QtGlobal>
 
@@ -93,16 +95,16 @@ ZAREL_HOST_COLORS(ZAREL_HOST_COLOR_CONSTANT)
 
 // Resolves c to 0x00BBGGRR; system colours come from QGuiApplication::palette() at the
 // time of the call, unknown system indexes, clNone and clDefault give black.
-quint32 colorToRgb(TColor c);
+ZAREL_HOST_GRAPHICS_EXPORT quint32 colorToRgb(TColor c);
 
 // colorToRgb() as an opaque QColor.
-QColor colorToQColor(TColor c);
+ZAREL_HOST_GRAPHICS_EXPORT QColor colorToQColor(TColor c);
 
 // colorToRgb() as an opaque bitmap pixel 0xFFRRGGBB.
-TColor32 color32(TColor c);
+ZAREL_HOST_GRAPHICS_EXPORT TColor32 color32(TColor c);
 
 // The colour named `ident` (clBtnFace, clRed, ...), matched without regard to case; false when no
 // host colour has that name.
-bool identToColor(QStringView ident, TColor& color);
+ZAREL_HOST_GRAPHICS_EXPORT bool identToColor(QStringView ident, TColor& color);
 
 } // namespace host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/graphics/Export.h>
+
 #include <zarel/host/core/Component.h>
 
 #include <QImage>
@@ -8,7 +10,7 @@
 namespace host {
 
 // A list of equally sized images, filled from embedded image files.
-class TImageList : public TComponent {
+class ZAREL_HOST_GRAPHICS_EXPORT TImageList : public TComponent {
 public:
     explicit TImageList(TComponent* owner);
     int Width() const { return FWidth; }

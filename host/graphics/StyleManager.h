@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/graphics/Export.h>
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -12,7 +14,7 @@ namespace host {
 // One visual style as stored in the program: a header line "ZAREL_STYLE 1.0", the descriptive
 // fields (Name, Version, Author, AuthorEMail, AuthorURL as `Key=Value` lines), a [Palette] section
 // of `Role=#RRGGBB` lines and a [StyleSheet] section with a Qt style sheet.
-struct StyleDescription {
+struct ZAREL_HOST_GRAPHICS_EXPORT StyleDescription {
     QString name;
     QString version;
     QString author;
@@ -23,10 +25,10 @@ struct StyleDescription {
 };
 
 // Reads one stored style; raises EStyleError when it is not one.
-StyleDescription parseStyle(const QByteArray& bytes);
+ZAREL_HOST_GRAPHICS_EXPORT StyleDescription parseStyle(const QByteArray& bytes);
 
 // The known styles, found by the name stored inside them, and the one in force.
-class TStyleManager {
+class ZAREL_HOST_GRAPHICS_EXPORT TStyleManager {
 public:
     // Registers every style embedded in the program (":/zarel/styles/*.zstyle"). Raises EStyleError,
     // "Stil '%s' kann nicht geladen werden" or "Stile %s können nicht geladen werden" (resource

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/platform/Export.h>
+
 #include <QPoint>
 #include <QString>
 
@@ -11,7 +13,7 @@ class QAccessibleEvent;
 namespace host {
 
 // One running periodic timer of the platform; destroying it stops it.
-class TimerDriver {
+class ZAREL_HOST_PLATFORM_EXPORT TimerDriver {
 public:
     virtual ~TimerDriver() = default;
     // Starts counting: the first tick comes `firstMs` from now (0: as soon as the program is idle),
@@ -27,7 +29,7 @@ enum class TMessageKind { Information, Error };
 // message boxes, the error report and what assistive technology is told reach the components. The
 // program binds it to Qt; tests bind a virtual clock, a cursor they place and recorders of
 // message-box texts and accessibility events.
-class Platform {
+class ZAREL_HOST_PLATFORM_EXPORT Platform {
 public:
     virtual ~Platform() = default;
     virtual std::unique_ptr<TimerDriver> CreateTimer(std::function<void()> onTick) = 0;
@@ -50,9 +52,9 @@ public:
 };
 
 // The platform now bound; the Qt binding unless a test bound another.
-Platform& platform();
+ZAREL_HOST_PLATFORM_EXPORT Platform& platform();
 // Binds `p` (not owned) as the platform; nullptr restores the Qt binding.
-void bindPlatform(Platform* p);
+ZAREL_HOST_PLATFORM_EXPORT void bindPlatform(Platform* p);
 
 // A listener to the application's activation; it hears nothing once destroyed.
 class ActivationListener {
@@ -75,7 +77,7 @@ void activationChanged();
 
 // The application's default error report: shows the message of the exception being handled and
 // lets the program go on. Call it only from inside a catch block.
-void handleCurrentException();
+ZAREL_HOST_PLATFORM_EXPORT void handleCurrentException();
 
 // Runs `f` and hands any exception to the error report: every place where Qt calls into our code
 // goes through here, so that no exception crosses Qt's event loop.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/platform/Export.h>
+
 #include "Platform.h"
 
 #include <QPointer>
@@ -10,7 +12,7 @@ class PointerTracker;
 
 // The program's binding of the platform seam: precise Qt timers, the real cursor and keyboard,
 // the application state and QMessageBox.
-class QtPlatform : public Platform {
+class ZAREL_HOST_PLATFORM_EXPORT QtPlatform : public Platform {
 public:
     ~QtPlatform() override;
     std::unique_ptr<TimerDriver> CreateTimer(std::function<void()> onTick) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/platform/Export.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,9 +11,10 @@ namespace host {
 // carry one folder, "pins/pin-pinned.png") as bytes; raises EResNotFound ("Ressource %s nicht
 // gefunden" with `displayName`) when it is missing. Only plain names are accepted, so that a
 // stored value cannot reach outside the program's own resources.
-QByteArray loadResource(const QString& kind, const QString& name, const QString& displayName);
+ZAREL_HOST_PLATFORM_EXPORT QByteArray loadResource(const QString& kind, const QString& name,
+                                                   const QString& displayName);
 // Where the embedded resources live (":/zarel"); tests point it elsewhere to see what a program
 // without them does.
-void setResourceRoot(const QString& root);
+ZAREL_HOST_PLATFORM_EXPORT void setResourceRoot(const QString& root);
 
 } // namespace host

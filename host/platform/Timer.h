@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/platform/Export.h>
+
 #include "Platform.h"
 #include <zarel/host/core/Component.h>
 
@@ -8,7 +10,7 @@ namespace host {
 // A periodic timer component. It runs while it is enabled, has an interval above 0 and an OnTimer
 // handler; enabling it starts a fresh period, and writing Enabled with its current value changes
 // nothing. An exception from OnTimer goes to the error report and the timer keeps running.
-class TTimer : public TComponent {
+class ZAREL_HOST_PLATFORM_EXPORT TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* owner);
     ~TTimer() override;

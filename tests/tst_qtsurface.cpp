@@ -1,0 +1,395 @@
+// The side panel as Qt code uses it: meta-objects, the QWidget-parent constructor and how it docks,
+// pages added in code, the properties with their notify signals, the signals at the moments of the
+// panel's events, and the panel in a layout beside other widgets.
+#include "HostFixture.h"
+#include "Probes.h"
+#include "StoredForm.h"
+
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelCaption.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
+#include <zarel/claZarelShapePanel.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace host;
+using namespace zarel;
+
+namespace {
+
+constexpr int Tick = TZarelAnimationPanel::TickPeriod;
+constexpr int Shut = TZarelAnimationPanel::CollapsedWidth;
+
+// A plain Qt window 600 x 400; with `layout`, a panel and a content widget side by side in a
+// QHBoxLayout without margins or spacing, else the panel as a free child.
+struct QtWindow {
+    explicit QtWindow(bool layout, TZarelAnimationPanel::Side side = TZarelAnimationPanel::Side::Left) {
+        window.resize(600, 400);
+        panel = new TZarelAnimationPanel(&window);
+        panel->setSide(side);
+        content = new QWidget(&window);
+        if (layout) {
+            auto* row = new QHBoxLayout(&window);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(0);
+            // The offscreen platform cannot pass a window's minimum size on, and says so.
+            row->setSizeConstraint(QLayout::SetNoConstraint);
+            if (side == TZarelAnimationPanel::Side::Left)
+                row->addWidget(panel);
+            row->addWidget(content, 1);
+            if (side == TZarelAnimationPanel::Side::Right)
+                row->addWidget(panel);
+        }
+    }
+    ~QtWindow() { window.close(); }
+
+    void show() {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        testing::flushEvents();
+    }
+    // Runs the virtual clock until the panel rests (no slide running), at most a few seconds.
+    void settle(testing::VirtualPlatform& platform) {
+        const testing::PanelParts parts(panel);
+        for (int i = 0; i < 200 && (i < 2 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
+             ++i)
+            platform.Advance(Tick);
+    }
+    void hover(testing::VirtualPlatform& platform) { testing::placeCursor(platform, panel, 5, 200); }
+    void leave(testing::VirtualPlatform& platform) {
+        platform.Cursor = window.mapToGlobal(QPoint(window.width() / 2, 200));
+    }
+
+    QWidget window;
+    TZarelAnimationPanel* panel = nullptr;
+    QWidget* content = nullptr;
+};
+
+QString describe(const QRect& r) {
+    return QStringLiteral("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class tst_QtSurface : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::HostFixture::initTestCase(); }
+    void init() { fixture = std::make_unique<testing::HostFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void metaObjectsNameTheClasses();
+    void constructorsByArgument();
+    void qtParentDocksAndShutsWhenShown_data();
+    void qtParentDocksAndShutsWhenShown();
+    void addPage();
+    void propertiesAndNotifySignals();
+    void pinnedByCodeHoldsThePanelOpen();
+    void pinClickReportsAfterOnFixedChange();
+    void steppedAndSlideFinished();
+    void openWidthWrittenInCode();
+    void layoutKeepsTheStripAndTheSlideLiesOver_data();
+    void layoutKeepsTheStripAndTheSlideLiesOver();
+    void layoutMakesRoomWhilePinnedAndFollowsTheUnpin();
+    void pageWithALayoutShrinksWithThePanel();
+
+private:
+    std::unique_ptr<testing::HostFixture> fixture;
+};
+
+void tst_QtSurface::metaObjectsNameTheClasses() {
+    TZarelAnimationPanel panel(nullptr);
+    TZarelAnimationPanelTabsheet page(nullptr);
+    TZarelShapePanel shape(nullptr);
+    QCOMPARE(panel.metaObject()->className(), "zarel::TZarelAnimationPanel");
+    QCOMPARE(page.metaObject()->className(), "zarel::TZarelAnimationPanelTabsheet");
+    QCOMPARE(shape.metaObject()->className(), "zarel::TZarelShapePanel");
+    QCOMPARE(testing::PanelParts(&panel).strip->metaObject()->className(),
+             "zarel::TZarelAnimationPanelCaption");
+    QWidget* asWidget = &page;
+    QCOMPARE(qobject_cast<TZarelShapePanel*>(asWidget), &page);
+    QCOMPARE(qobject_cast<TZarelAnimationPanel*>(asWidget), nullptr);
+    QVERIFY(panel.inherits("zarel::TZarelShapePanel") == false);
+    QVERIFY(page.inherits("zarel::TZarelShapePanel"));
+}
+
+void tst_QtSurface::constructorsByArgument() {
+    // A host control is an owner, as in the host library: owned, not parented.
+    TForm form(nullptr);
+    auto* owned = new TZarelAnimationPanel(&form);
+    QCOMPARE(owned->Owner(), &form);
+    QCOMPARE(owned->parentWidget(), nullptr);
+    // A plain widget is a parent: parented, owned by nothing.
+    QWidget plain;
+    auto* child = new TZarelAnimationPanel(&plain);
+    QCOMPARE(child->Owner(), nullptr);
+    QCOMPARE(child->parentWidget(), &plain);
+    // A page made with a side panel as its Qt parent joins it; with a form it is only owned.
+    auto* page = new TZarelAnimationPanelTabsheet(static_cast<QWidget*>(child));
+    QCOMPARE(page->AnimationPanel(), child);
+    QCOMPARE(child->PageCount(), 1);
+    auto* ownedPage = new TZarelAnimationPanelTabsheet(&form);
+    QCOMPARE(ownedPage->Owner(), &form);
+    QCOMPARE(ownedPage->AnimationPanel(), nullptr);
+}
+
+void tst_QtSurface::qtParentDocksAndShutsWhenShown_data() {
+    QTest::addColumn<TZarelAnimationPanel::Side>("side");
+    QTest::newRow("left") << TZarelAnimationPanel::Side::Left;
+    QTest::newRow("right") << TZarelAnimationPanel::Side::Right;
+}
+
+void tst_QtSurface::qtParentDocksAndShutsWhenShown() {
+    QFETCH(TZarelAnimationPanel::Side, side);
+    QtWindow w(false, side);
+    w.panel->addPage(QStringLiteral("Seite 1"));
+    QCOMPARE(w.panel->Width(), 100); // open width until shown
+    w.show();
+    const int left = side == TZarelAnimationPanel::Side::Left ? 0 : 600 - Shut;
+    QCOMPARE(describe(w.panel->geometry()), describe({left, 0, Shut, 400}));
+    QCOMPARE(w.panel->MaxWidth(), 100);
+
+    w.window.resize(700, 500); // docked: the panel keeps to its edge at the full height
+    testing::flushEvents();
+    QCOMPARE(describe(w.panel->geometry()),
+             describe({side == TZarelAnimationPanel::Side::Left ? 0 : 700 - Shut, 0, Shut, 500}));
+
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), 100);
+    QCOMPARE(w.panel->geometry().right(), side == TZarelAnimationPanel::Side::Left ? 99 : 699);
+}
+
+void tst_QtSurface::addPage() {
+    QtWindow w(false);
+    QSignalSpy current(w.panel, &TZarelAnimationPanel::currentChanged);
+    TZarelAnimationPanelTabsheet* first = w.panel->addPage(QStringLiteral("Eins"));
+    TZarelAnimationPanelTabsheet* second = w.panel->addPage(QStringLiteral("Zwei"));
+    // [Eins, Zwei], the first one current
+    QCOMPARE(w.panel->PageCount(), 2);
+    QCOMPARE(w.panel->Pages(1), second);
+    QCOMPARE(second->Caption(), QStringLiteral("Zwei"));
+    QCOMPARE(w.panel->ActivePage(), first);
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.takeFirst().at(0).toInt(), 0);
+    QCOMPARE(first->Owner(), nullptr);
+    QCOMPARE(first->parentWidget(), w.panel);
+
+    w.panel->setCurrentIndex(1);
+    QCOMPARE(w.panel->ActivePage(), second);
+    QCOMPARE(current.takeFirst().at(0).toInt(), 1);
+    w.panel->setCurrentIndex(5); // outside the pages: nothing
+    QCOMPARE(w.panel->ActivePage(), second);
+    QVERIFY(current.isEmpty());
+    // The current page moves to the front of the list: its index changes, the page does not.
+    second->SetPageIndex(0);
+    QCOMPARE(current.takeFirst().at(0).toInt(), 0);
+    // Pages go with the panel, which is their parent.
+    QPointer<TZarelAnimationPanelTabsheet> watched(first);
+    delete w.panel;
+    w.panel = nullptr;
+    QVERIFY(watched.isNull());
+}
+
+void tst_QtSurface::propertiesAndNotifySignals() {
+    QtWindow w(false);
+    w.show();
+    TZarelAnimationPanel* panel = w.panel;
+    QSignalSpy pinned(panel, &TZarelAnimationPanel::pinnedChanged);
+    QSignalSpy openWidth(panel, &TZarelAnimationPanel::openWidthChanged);
+    QSignalSpy title(panel, &TZarelAnimationPanel::titleChanged);
+    QSignalSpy side(panel, &TZarelAnimationPanel::sideChanged);
+
+    QCOMPARE(panel->property("title").toString(), QStringLiteral("AnimationPanel"));
+    QVERIFY(panel->setProperty("title", QStringLiteral("Werkzeuge")));
+    QCOMPARE(testing::PanelParts(panel).captionLabel->Caption(), QStringLiteral("Werkzeuge"));
+    QCOMPARE(title.count(), 1);
+    panel->setTitle(QStringLiteral("Werkzeuge")); // unchanged: no signal
+    QCOMPARE(title.count(), 1);
+
+    QVERIFY(panel->setProperty("openWidth", 180));
+    QCOMPARE(panel->MaxWidth(), 180);
+    QCOMPARE(openWidth.count(), 1);
+    QCOMPARE(openWidth.first().at(0).toInt(), 180);
+
+    QVERIFY(panel->setProperty("side", QVariant::fromValue(TZarelAnimationPanel::Side::Right)));
+    QCOMPARE(panel->Typ(), TZarelAnimationPanelTyp::apRight);
+    QCOMPARE(side.count(), 1);
+    // A side the host refuses (top, bottom) never reaches the Qt property: it only knows two.
+    panel->SetTyp(TZarelAnimationPanelTyp::apTop);
+    QCOMPARE(side.count(), 1);
+    QCOMPARE(fixture->platform.Messages, QStringList{"Noch nicht untersützt"});
+
+    QVERIFY(panel->setProperty("pinned", true));
+    QCOMPARE(panel->Fixed(), true);
+    QCOMPARE(pinned.count(), 1);
+    panel->SetFixed(false); // the host's own write is a change of the property as well
+    QCOMPARE(pinned.count(), 2);
+    QCOMPARE(pinned.last().at(0).toBool(), false);
+}
+
+void tst_QtSurface::pinnedByCodeHoldsThePanelOpen() {
+    QtWindow w(false);
+    w.show();
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), 100);
+    w.panel->setPinned(true); // as a click would: the watch stops
+    QVERIFY(!testing::PanelParts(w.panel).timerState->Enabled());
+    w.leave(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), 100);
+    w.panel->setPinned(false); // the watch runs again, and the pointer is away
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), Shut);
+}
+
+void tst_QtSurface::pinClickReportsAfterOnFixedChange() {
+    QtWindow w(false);
+    w.show();
+    QStringList order;
+    w.panel->OnFixedChange = [&](TObject*) { order << QStringLiteral("OnFixedChange"); };
+    connect(w.panel, &TZarelAnimationPanel::pinnedChanged, this,
+            [&](bool pinned) { order << QStringLiteral("pinnedChanged %1").arg(pinned); });
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    QTest::mouseClick(testing::PanelParts(w.panel).pinButton, Qt::LeftButton);
+    QTest::mouseClick(testing::PanelParts(w.panel).pinButton, Qt::LeftButton);
+    QCOMPARE(order, (QStringList{"OnFixedChange", "pinnedChanged 1", "OnFixedChange", "pinnedChanged 0"}));
+}
+
+void tst_QtSurface::steppedAndSlideFinished() {
+    QtWindow w(false);
+    w.show();
+    QStringList log;
+    w.panel->OnAnimate = [&](TObject*) { log << QStringLiteral("OnAnimate"); };
+    w.panel->OnStateChange = [&](TObject*) { log << QStringLiteral("OnStateChange"); };
+    connect(w.panel, &TZarelAnimationPanel::stepped, this,
+            [&](int width) { log << QStringLiteral("stepped %1").arg(width); });
+    connect(w.panel, &TZarelAnimationPanel::slideFinished, this,
+            [&](bool open) { log << QStringLiteral("slideFinished %1").arg(open); });
+    w.panel->setOpenWidth(50);
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    w.leave(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(log,
+             (QStringList{"OnAnimate", "stepped 37", "OnAnimate", "stepped 47", "OnAnimate", "stepped 50",
+                          "OnStateChange", "slideFinished 1", "OnAnimate", "stepped 40", "OnAnimate",
+                          "stepped 30", "OnAnimate", "stepped 27", "OnStateChange", "slideFinished 0"}));
+}
+
+void tst_QtSurface::openWidthWrittenInCode() {
+    QtWindow w(false);
+    w.show();
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), 100);
+    w.panel->setOpenWidth(160); // an open panel takes it at once
+    QCOMPARE(w.panel->Width(), 160);
+    w.leave(fixture->platform);
+    w.settle(fixture->platform);
+    w.panel->setOpenWidth(120); // a shut one opens to it next time
+    QCOMPARE(w.panel->Width(), Shut);
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), 120);
+    w.panel->setOpenWidth(3); // less than the strip cannot be opened to
+    QCOMPARE(w.panel->MaxWidth(), Shut);
+}
+
+void tst_QtSurface::layoutKeepsTheStripAndTheSlideLiesOver_data() {
+    QTest::addColumn<TZarelAnimationPanel::Side>("side");
+    QTest::newRow("left") << TZarelAnimationPanel::Side::Left;
+    QTest::newRow("right") << TZarelAnimationPanel::Side::Right;
+}
+
+void tst_QtSurface::layoutKeepsTheStripAndTheSlideLiesOver() {
+    QFETCH(TZarelAnimationPanel::Side, side);
+    const bool left = side == TZarelAnimationPanel::Side::Left;
+    QtWindow w(true, side);
+    w.panel->addPage(QStringLiteral("Seite 1"));
+    w.panel->setOpenWidth(180);
+    w.show();
+    QCOMPARE(w.panel->sizeHint().width(), Shut);
+    QCOMPARE(describe(w.panel->geometry()), describe({left ? 0 : 600 - Shut, 0, Shut, 400}));
+    const QRect content = w.content->geometry();
+    QCOMPARE(describe(content), describe({left ? Shut : 0, 0, 600 - Shut, 400}));
+
+    // Opening by hover lies over the content, which stays where it is through every step.
+    w.hover(fixture->platform);
+    QList<QRect> contentDuringSlide;
+    connect(w.panel, &TZarelAnimationPanel::stepped, this, [&] {
+        testing::flushEvents();
+        contentDuringSlide << w.content->geometry();
+    });
+    w.settle(fixture->platform);
+    QCOMPARE(describe(w.panel->geometry()), describe({left ? 0 : 600 - 180, 0, 180, 400}));
+    QCOMPARE(contentDuringSlide.size(), 16);
+    for (const QRect& r : contentDuringSlide)
+        QCOMPARE(describe(r), describe(content));
+    QCOMPARE(w.window.children().last(), w.panel); // above the content
+
+    w.window.resize(640, 300); // the layout gives the new height; the open panel keeps its width
+    testing::flushEvents();
+    QCOMPARE(describe(w.panel->geometry()), describe({left ? 0 : 640 - 180, 0, 180, 300}));
+
+    w.leave(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(describe(w.panel->geometry()), describe({left ? 0 : 640 - Shut, 0, Shut, 300}));
+}
+
+void tst_QtSurface::layoutMakesRoomWhilePinnedAndFollowsTheUnpin() {
+    QtWindow w(true);
+    w.panel->addPage(QStringLiteral("Seite 1"));
+    w.panel->setOpenWidth(180);
+    w.show();
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    QTest::mouseClick(testing::PanelParts(w.panel).pinButton, Qt::LeftButton);
+    testing::flushEvents();
+    QCOMPARE(w.panel->sizeHint().width(), 180);
+    QCOMPARE(describe(w.content->geometry()), describe({180, 0, 420, 400})); // beside the panel
+
+    QTest::mouseClick(testing::PanelParts(w.panel).pinButton, Qt::LeftButton); // unpinned: nothing moves
+    testing::flushEvents();
+    QCOMPARE(w.content->x(), 180);
+    QList<int> contentLefts;
+    connect(w.panel, &TZarelAnimationPanel::stepped, this, [&] {
+        testing::flushEvents();
+        contentLefts << w.content->x();
+    });
+    w.leave(fixture->platform);
+    w.settle(fixture->platform);
+    // The content follows the closing slide to the strip.
+    QCOMPARE(contentLefts,
+             (QList<int>{170, 160, 150, 140, 130, 120, 110, 100, 90, 80, 70, 60, 50, 40, 30, 27}));
+    QCOMPARE(w.panel->sizeHint().width(), Shut);
+
+    // Opening again by hover lies over the content once more.
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(w.content->x(), Shut);
+}
+
+void tst_QtSurface::pageWithALayoutShrinksWithThePanel() {
+    QtWindow w(false);
+    TZarelAnimationPanelTabsheet* page = w.panel->addPage(QStringLiteral("Seite 1"));
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(new QLabel(QStringLiteral("Ein recht langer Text auf der Seite"), page));
+    w.show();
+    // Shut, the page has no room: the layout inside it must not hold it wider.
+    QCOMPARE(w.panel->Width(), Shut);
+    QCOMPARE(page->width(), 0);
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(page->width(), 100 - 29);
+}
+
+QTEST_MAIN(tst_QtSurface)
+#include "tst_qtsurface.moc"
