@@ -11,6 +11,7 @@
 // read before the program is stopped. The same is done with a plain Qt window of the same size for
 // comparison, and one more run of the program's start-up, step by step, shows where the time goes.
 #include "BenchSupport.h"
+#include "ExternalProgram.h"
 #include "Unit2.h"
 #include <zarel/host/controls/Application.h>
 #include <zarel/host/graphics/StyleManager.h>
@@ -21,19 +22,13 @@
 #include <QImage>
 #include <QMap>
 #include <QPixmap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 using namespace bench;
 
@@ -58,73 +53,6 @@ double agreement(const QImage& a, const QImage& b) {
             same += (pa[x] & 0xFFFFFF) == (pb[x] & 0xFFFFFF);
     }
     return double(same) / (double(a.width()) * a.height());
-}
-
-class Program {
-public:
-    explicit Program(const QString& path, const char* option = nullptr) {
-        const QByteArray file = path.toLocal8Bit();
-        char* argv[] = {const_cast<char*>(file.constData()), const_cast<char*>(option), nullptr};
-        FStarted = wallMs();
-        qputenv("ZAREL_BENCH_SPAWNED", QByteArray::number(FStarted, 'f', 3));
-        if (posix_spawn(&FPid, file.constData(), nullptr, nullptr, argv, environ) != 0)
-            FPid = -1;
-    }
-    // Waits for the program to end by itself.
-    void wait() {
-        int status = 0;
-        if (FPid > 0)
-            waitpid(FPid, &status, 0);
-        FPid = -1;
-    }
-    ~Program() { stop(); }
-    bool running() const { return FPid > 0 && kill(FPid, 0) == 0; }
-    pid_t pid() const { return FPid; }
-    double started() const { return FStarted; }
-    // A line of /proc/<pid>/status, in kB.
-    double statusKb(const char* key) const {
-        QFile status(QStringLiteral("/proc/%1/status").arg(FPid));
-        if (!status.open(QIODevice::ReadOnly))
-            return 0;
-        const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QLatin1String(key)),
-                                      QRegularExpression::MultilineOption);
-        return line.match(QString::fromLatin1(status.readAll())).captured(1).toDouble();
-    }
-    void stop() {
-        if (FPid <= 0)
-            return;
-        kill(FPid, SIGTERM);
-        int status = 0;
-        waitpid(FPid, &status, 0);
-        FPid = -1;
-    }
-
-private:
-    pid_t FPid = -1;
-    double FStarted = 0;
-};
-
-// The client area of the program's visible top-level window, by xdotool and xwininfo.
-QRect clientArea(pid_t pid) {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--pid"), QString::number(pid)});
-    search.waitForFinished(5000);
-    const QString wid =
-        QString::fromLatin1(search.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (wid.isEmpty())
-        return {};
-    QProcess info;
-    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), wid});
-    info.waitForFinished(5000);
-    const QString text = QString::fromLatin1(info.readAllStandardOutput());
-    const auto value = [&](const char* key) {
-        return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(key)))
-            .match(text)
-            .captured(1)
-            .toInt();
-    };
-    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
 }
 
 // What the resident memory is made of: the totals of /proc/<pid>/smaps_rollup, and the largest
@@ -267,15 +195,6 @@ Startup measureStartup(const QString& path, const char* option, int runs, bool s
     return s;
 }
 
-// Started by the bench in place of the program: a plain Qt window of the same size, for comparison.
-int emptyWindow(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QWidget window;
-    window.resize(880, 634);
-    window.show();
-    return application.exec();
-}
-
 // Started by the bench in place of the program: the program's start-up step by step (as
 // demo::runDemo does it), with the time of each step since the bench started the process.
 int phases(int argc, char* argv[]) {
@@ -324,7 +243,7 @@ int phases(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (argc > 1 && !std::strcmp(argv[1], "--empty-window"))
-        return emptyWindow(argc, argv);
+        return runEmptyWindow(argc, argv);
     if (argc > 1 && !std::strcmp(argv[1], "--phases"))
         return phases(argc, argv);
     QApplication application(argc, argv);

@@ -6,6 +6,7 @@
 
 #include <zarel/host/controls/ChangeBracket.h>
 #include <zarel/host/controls/Form.h>
+#include <zarel/host/controls/IdleSleep.h>
 #include <zarel/host/graphics/ImageList.h>
 #include <zarel/host/platform/Platform.h>
 
@@ -75,6 +76,9 @@ TZarelAnimationPanel::TZarelAnimationPanel(TComponent* owner)
     FTimerState->SetOnTimer([this](TObject* sender) { TimerStateTimer(sender); });
     FTimerState->SetInterval(TickPeriod);
     FTimerState->SetEnabled(!IsDesigning());
+    // The watch changes nothing while the application is inactive or the panel is off the screen:
+    // it sleeps meanwhile rather than wake the program 40 times a second.
+    new TIdleSleep(FTimerState, this);
 
     FTimerExpand = new TTimer(this);
     FTimerExpand->SetEnabled(false);
@@ -336,7 +340,11 @@ bool TZarelAnimationPanel::DialogKey(int key) {
 }
 
 bool TZarelAnimationPanel::MouseInPanel() const {
-    const QPoint p = mapFromGlobal(platform().CursorPos());
+    // Where nobody can tell where the pointer is, it is over no panel: nothing opens by itself.
+    const std::optional<QPoint> cursor = platform().CursorPos();
+    if (!cursor)
+        return false;
+    const QPoint p = mapFromGlobal(*cursor);
     if (FTyp == TZarelAnimationPanelTyp::apLeft)
         return p.x() <= Width();
     if (FTyp == TZarelAnimationPanelTyp::apRight)

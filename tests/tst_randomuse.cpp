@@ -450,8 +450,9 @@ private:
     }
 
     QString toggleActive() {
-        FPlatform.Active = chance(FPlatform.Active ? 30 : 70) ? !FPlatform.Active : FPlatform.Active;
-        return QStringLiteral("application %1").arg(FPlatform.Active ? "active" : "inactive");
+        const bool active = FPlatform.ApplicationActive();
+        FPlatform.SetActive(chance(active ? 30 : 70) ? !active : active);
+        return QStringLiteral("application %1").arg(FPlatform.ApplicationActive() ? "active" : "inactive");
     }
 
     QString moveFocus() {

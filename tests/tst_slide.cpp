@@ -95,6 +95,11 @@ private slots:
     void fixedInCodeAndByClick_data();
     void fixedInCodeAndByClick();
     void inactiveApplicationHoldsTheWatch();
+    void watchSleepsWhileNotInUse_data();
+    void watchSleepsWhileNotInUse();
+    void pinSwitchesTheWatchWhileAsleep();
+    void unknownPointerIsOverNoPanel_data();
+    void unknownPointerIsOverNoPanel();
     void panelCreatedInCode();
     void focusOnAPageDoesNotOpenThePanel();
     void exceptionInOnAnimate();
@@ -309,22 +314,131 @@ void tst_Slide::inactiveApplicationHoldsTheWatch() {
     TSlideForm form(100, "apLeft");
     testing::showActive(&form);
     hoverOpen(form);
-    fixture->platform.Active = false;
+    fixture->platform.SetActive(false);
     testing::placeCursor(fixture->platform, form.panel, 600, 300);
     fixture->platform.Advance(20 * Tick);
     QCOMPARE(form.panel->Width(), 100);
     QVERIFY(form.panel->Open());
-    fixture->platform.Active = true;
+    fixture->platform.SetActive(true);
     fixture->platform.Advance(Tick);
     QVERIFY(!form.panel->Open());
 
     // A slide under way when the application goes inactive runs to its end.
     fixture->platform.Advance(3 * Tick);
-    fixture->platform.Active = false;
+    fixture->platform.SetActive(false);
     testing::placeCursor(fixture->platform, form.panel, 5, 300);
     fixture->platform.Advance(20 * Tick);
     QCOMPARE(form.panel->Width(), 27);
     QVERIFY(!form.panel->Open());
+}
+
+void tst_Slide::watchSleepsWhileNotInUse_data() {
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("application inactive") << "inactive";
+    QTest::newRow("window minimised") << "minimised";
+    QTest::newRow("window hidden") << "hidden";
+    QTest::newRow("panel hidden") << "panel hidden";
+}
+
+// While nobody can be using the panel, its watch does not wake the program; back in use, it ticks
+// when it would have ticked had it run all along (every 25 ms from its start), and decides then.
+void tst_Slide::watchSleepsWhileNotInUse() {
+    QFETCH(QString, how);
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    const auto setInUse = [&](bool inUse) {
+        if (how == "inactive")
+            fixture->platform.SetActive(inUse);
+        else if (how == "minimised")
+            inUse ? form.showNormal() : form.showMinimized();
+        else if (how == "hidden")
+            form.setVisible(inUse);
+        else
+            form.panel->setVisible(inUse);
+        testing::flushEvents();
+    };
+    testing::placeCursor(fixture->platform, form.panel, 600, 300);
+    fixture->platform.Advance(3 * Tick + 7); // the watch has ticked at 25, 50 and 75
+    QCOMPARE(fixture->platform.RunningTimers(), 1);
+
+    setInUse(false);
+    QCOMPARE(fixture->platform.RunningTimers(), 0);
+    QVERIFY(testing::PanelParts(form.panel).timerState->Running()); // asleep, not stopped
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(40 * Tick + 3);
+    QCOMPARE(fixture->platform.RunningTimers(), 0);
+    QVERIFY(!form.panel->Open());
+
+    setInUse(true); // at 1085
+    QCOMPARE(fixture->platform.RunningTimers(), 1);
+    fixture->platform.Advance(44 * Tick - 1 - fixture->platform.Now());
+    QVERIFY(!form.panel->Open());
+    fixture->platform.Advance(1); // the tick at 1100
+    QVERIFY(form.panel->Open());
+    fixture->platform.Advance(40 * Tick);
+    QCOMPARE(form.panel->Width(), 100);
+    QCOMPARE(form.log.last(), QStringLiteral("state 100 open"));
+}
+
+// Asleep or not, only the pin's click switches the watch; unpinned while asleep, the watch ticks
+// in phase with the click once the application is active again.
+void tst_Slide::pinSwitchesTheWatchWhileAsleep() {
+    TSlideForm form(100, "apLeft");
+    testing::showActive(&form);
+    TTimer* watch = testing::PanelParts(form.panel).timerState;
+    fixture->platform.Advance(10); // the watch's phase: 25, 50, ...
+    fixture->platform.SetActive(false);
+    clickPin(form);
+    QVERIFY(form.panel->Fixed());
+    QVERIFY(!watch->Enabled());
+    fixture->platform.SetActive(true);
+    QCOMPARE(fixture->platform.RunningTimers(), 0); // pinned: the watch stays stopped
+    form.panel->SetFixed(false);
+    QVERIFY(!watch->Enabled()); // Fixed set in code does not switch it
+    form.panel->SetFixed(true);
+
+    fixture->platform.SetActive(false);
+    fixture->platform.Advance(7);
+    clickPin(form); // at 17: the watch runs again, from a fresh period, asleep
+    QVERIFY(!form.panel->Fixed());
+    QVERIFY(watch->Enabled());
+    QCOMPARE(fixture->platform.RunningTimers(), 0);
+    testing::placeCursor(fixture->platform, form.panel, 5, 300);
+    fixture->platform.Advance(100); // at 117
+    fixture->platform.SetActive(true);
+    QCOMPARE(fixture->platform.RunningTimers(), 1);
+    fixture->platform.Advance(142 - 1 - fixture->platform.Now());
+    QVERIFY(!form.panel->Open());
+    fixture->platform.Advance(1); // 17 + 5 periods
+    QVERIFY(form.panel->Open());
+    QCOMPARE(form.log, QStringList({"fixed on", "fixed off"}));
+}
+
+void tst_Slide::unknownPointerIsOverNoPanel_data() {
+    QTest::addColumn<QString>("typ");
+
+    QTest::newRow("left") << "apLeft";
+    QTest::newRow("right") << "apRight";
+}
+
+// Where the platform cannot tell where the pointer is, no panel opens by itself, and an open one
+// shuts as if the pointer had gone.
+void tst_Slide::unknownPointerIsOverNoPanel() {
+    QFETCH(QString, typ);
+    TSlideForm form(100, typ);
+    testing::showActive(&form);
+    fixture->platform.Cursor.reset();
+    fixture->platform.Advance(40 * Tick);
+    QVERIFY(!form.panel->Open());
+    QVERIFY(form.log.isEmpty());
+
+    hoverOpen(form);
+    form.log.clear();
+    fixture->platform.Cursor.reset();
+    fixture->platform.Advance(40 * Tick);
+    QVERIFY(!form.panel->Open());
+    QCOMPARE(form.log.last(), QStringLiteral("state 27 shut"));
 }
 
 void tst_Slide::panelCreatedInCode() {

@@ -1,5 +1,5 @@
-// Timers on the virtual virtualClock: the period, what restarts it and what does not, errors raised by a
-// handler, and the order of timers that fall due at the same moment.
+// Timers on the virtual virtualClock: the period, what restarts it and what does not, sleeping, errors
+// raised by a handler, and the order of timers that fall due at the same moment.
 #include "HostFixture.h"
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/platform/Timer.h>
@@ -108,6 +108,22 @@ void tst_Timer::changesWhileRunning_data() {
     QTest::newRow("a new interval leaves a stopped timer stopped")
         << "60:disable 70:interval10 100:enable" << QList<int>{25, 50, 110, 120, 130, 140, 150};
     QTest::newRow("no handler, no ticks") << "60:nohandler 70:handler" << QList<int>{25, 50, 95, 120, 145};
+    // Asleep, the ticks are lost but the phase is kept.
+    QTest::newRow("woken, it ticks in phase") << "60:sleep 110:wake" << QList<int>{25, 50, 125, 150};
+    QTest::newRow("a tick due at the waking was slept through")
+        << "60:sleep 100:wake" << QList<int>{25, 50, 125, 150};
+    QTest::newRow("a sleep between two ticks changes nothing")
+        << "55:sleep 70:wake" << QList<int>{25, 50, 75, 100, 125, 150};
+    QTest::newRow("sleeping twice changes nothing more")
+        << "60:sleep 65:sleep 110:wake 115:wake" << QList<int>{25, 50, 125, 150};
+    QTest::newRow("enabled while asleep: the fresh period counts from the enabling")
+        << "60:disable 65:sleep 70:enable 110:wake" << QList<int>{25, 50, 120, 145};
+    QTest::newRow("disabled while asleep, it stays stopped when woken")
+        << "60:sleep 70:disable 80:wake" << QList<int>{25, 50};
+    QTest::newRow("a new interval while asleep starts its period at once")
+        << "60:sleep 70:interval40 120:wake" << QList<int>{25, 50, 150};
+    QTest::newRow("asleep when enabled, the first tick comes when woken in phase")
+        << "60:disable 62:sleep 65:enable 80:wake" << QList<int>{25, 50, 90, 115, 140};
 }
 
 void tst_Timer::changesWhileRunning() {
@@ -129,8 +145,14 @@ void tst_Timer::changesWhileRunning() {
             timer->SetOnTimer({});
         else if (action == QLatin1String("handler"))
             timer->SetOnTimer(handler);
+        else if (action == QLatin1String("sleep"))
+            timer->SetAsleep(true);
+        else if (action == QLatin1String("wake"))
+            timer->SetAsleep(false);
         else
             QFAIL(qPrintable(action));
+        // Only a running timer that is awake has the platform count for it.
+        QCOMPARE(fixture->platform.RunningTimers(), timer->Running() && !timer->Asleep() ? 1 : 0);
     }
     fixture->platform.Advance(150 - fixture->platform.Now());
     QCOMPARE(fires, at(QStringLiteral("T"), expected));

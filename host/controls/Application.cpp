@@ -24,9 +24,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     QApplication::setFont(defaultFont());
-    // Where the program runs on Qt, it follows the pointer from the start.
+    // Where the program runs on Qt, it follows the pointer and its activation from the start.
     if (auto* qt = dynamic_cast<QtPlatform*>(&platform()))
-        qt->FollowPointer();
+        qt->FollowApplication();
 }
 
 int TApplication::Run() {

@@ -4,11 +4,15 @@
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/core/Messages.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace host {
 
 namespace {
 Platform* boundPlatform = nullptr;
-}
+std::vector<ActivationListener*> activationListeners;
+} // namespace
 
 Platform& platform() {
     if (boundPlatform)
@@ -18,7 +22,28 @@ Platform& platform() {
 }
 
 void bindPlatform(Platform* p) {
+    if (p == boundPlatform)
+        return;
     boundPlatform = p;
+    activationChanged();
+}
+
+ActivationListener::ActivationListener(std::function<void()> onChange)
+    : FOnChange(std::move(onChange)) {
+    activationListeners.push_back(this);
+}
+
+ActivationListener::~ActivationListener() {
+    activationListeners.erase(std::find(activationListeners.begin(), activationListeners.end(), this));
+}
+
+void activationChanged() {
+    // A listener may create or destroy listeners, itself included: those gone meanwhile hear nothing.
+    const std::vector<ActivationListener*> listeners = activationListeners;
+    for (ActivationListener* listener : listeners)
+        if (std::find(activationListeners.begin(), activationListeners.end(), listener) !=
+            activationListeners.end())
+            listener->FOnChange();
 }
 
 void handleCurrentException() {

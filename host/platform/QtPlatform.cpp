@@ -1,103 +1,115 @@
 #include "QtPlatform.h"
 
+#include "PointerTracker.h"
+
 #include <QAccessible>
 #include <QApplication>
-#include <QCursor>
-#include <QEnterEvent>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
-#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace host {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// How far a woken timer's first tick may move to come with another timer's tick. The timers count
+// their phase in whole milliseconds, so two timers of the same period that ticked together before
+// they slept may come back up to a millisecond apart (and some microseconds more, as they wake one
+// after the other), and would then wake the program twice each period.
+constexpr milliseconds kInStep{2};
+
 class QtTimerDriver : public TimerDriver {
 public:
     explicit QtTimerDriver(std::function<void()> onTick) {
         FTimer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&FTimer, &QTimer::timeout, std::move(onTick));
+        QObject::connect(&FTimer, &QTimer::timeout, [this, onTick = std::move(onTick)] {
+            // After a shortened first period, the rest count from this tick.
+            if (FTimer.interval() != FInterval) {
+                FTimer.start(FInterval);
+                FExpected = Clock::now() + milliseconds(FInterval);
+            } else {
+                FExpected = std::max(FExpected + milliseconds(FInterval), Clock::now());
+            }
+            onTick();
+        });
+        drivers().push_back(this);
     }
-    void Start(int intervalMs) override { FTimer.start(intervalMs); }
+    ~QtTimerDriver() override { drivers().erase(std::find(drivers().begin(), drivers().end(), this)); }
+
+    void Start(int intervalMs, int firstMs) override {
+        const Clock::time_point now = Clock::now();
+        FInterval = intervalMs;
+        FExpected = now + milliseconds(firstMs);
+        if (firstMs != intervalMs) {
+            // Woken in phase: in step with a running timer of the same period that ticks about then.
+            for (const QtTimerDriver* other : drivers())
+                if (other != this && other->FTimer.isActive() && other->FInterval == intervalMs &&
+                    std::chrono::abs(other->FExpected - FExpected) < kInStep) {
+                    FExpected = other->FExpected;
+                    break;
+                }
+        }
+        FTimer.start(std::max(milliseconds(0), std::chrono::round<milliseconds>(FExpected - now)));
+    }
     void Stop() override { FTimer.stop(); }
 
 private:
+    static std::vector<QtTimerDriver*>& drivers() {
+        static std::vector<QtTimerDriver*> all;
+        return all;
+    }
+
     QTimer FTimer;
-};
-
-// Follows the pointer through the application's own pointer events while it is over one of the
-// application's windows, where every move reaches us; elsewhere only the window system knows where it
-// is. The hover watches ask 40 times a second, mostly while the pointer rests: a question to the
-// window system each time costs far more than the watch itself.
-class PointerTracker : public QObject {
-public:
-    explicit PointerTracker(QObject* application)
-        : QObject(application) {
-        application->installEventFilter(this);
-    }
-
-    // The pointer's position where it is known from events, else asks the window system.
-    QPoint Position() const {
-        if (FOver && FOver->isVisible())
-            return FPosition;
-        return QCursor::pos();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::Enter:
-            if (auto* window = qobject_cast<QWindow*>(watched)) {
-                FOver = window;
-                FPosition = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
-            }
-            break;
-        case QEvent::Leave:
-            if (watched == FOver)
-                FOver = nullptr;
-            break;
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-            if (auto* window = qobject_cast<QWindow*>(watched)) {
-                // A move seen before any crossing (the pointer was there when we started to follow
-                // it) counts as well; one outside the window (a button held) tells nothing of where
-                // the pointer will rest.
-                const QPoint position = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-                if (window->geometry().contains(position)) {
-                    FOver = window;
-                    FPosition = position;
-                } else if (window == FOver) {
-                    FOver = nullptr;
-                }
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWindow> FOver; // the window the pointer is over, as its events tell
-    QPoint FPosition;
+    int FInterval = 0;
+    Clock::time_point FExpected; // when the next tick is due, while running
 };
 
 } // namespace
+
+QtPlatform::~QtPlatform() {
+    delete FPointer;
+}
 
 std::unique_ptr<TimerDriver> QtPlatform::CreateTimer(std::function<void()> onTick) {
     return std::make_unique<QtTimerDriver>(std::move(onTick));
 }
 
-QPoint QtPlatform::CursorPos() {
-    FollowPointer();
-    return FPointer ? static_cast<PointerTracker*>(FPointer.data())->Position() : QCursor::pos();
+qint64 QtPlatform::NowMs() {
+    // The monotonic clock that Qt's timers count on.
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void QtPlatform::FollowPointer() {
-    if (!FPointer && QCoreApplication::instance())
-        FPointer = new PointerTracker(QCoreApplication::instance());
+std::optional<QPoint> QtPlatform::CursorPos() {
+    FollowApplication();
+    if (!FPointer)
+        return std::nullopt;
+    return FPointer->Position();
+}
+
+void QtPlatform::FollowApplication() {
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (FPointer || !application)
+        return;
+    // A Wayland compositor shows a program the pointer only while it is over one of its windows;
+    // elsewhere Qt reports where it was last seen inside, which is not where it is.
+    const bool onlyOverOwnWindows = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    FPointer = new PointerTracker(application, onlyOverOwnWindows ? PointerTracker::TReach::OverOwnWindows
+                                                                  : PointerTracker::TReach::Anywhere);
+    QObject::connect(application, &QGuiApplication::applicationStateChanged, FPointer,
+                     [this](Qt::ApplicationState state) {
+                         const bool active = state == Qt::ApplicationActive;
+                         if (active == FActive)
+                             return;
+                         FActive = active;
+                         activationChanged();
+                     });
 }
 
 // The key state that came with the input being handled, not the keyboard's state of this moment: a
@@ -111,7 +123,8 @@ bool QtPlatform::ShiftDown() {
 }
 
 bool QtPlatform::ApplicationActive() {
-    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+    FollowApplication();
+    return FActive;
 }
 
 void QtPlatform::MessageBox(const QString& text, TMessageKind kind) {

@@ -12,10 +12,10 @@ public:
         , FOnTick(std::move(onTick)) {}
     ~VirtualTimerDriver() override { Stop(); }
 
-    void Start(int intervalMs) override {
+    void Start(int intervalMs, int firstMs) override {
         Stop();
         FInterval = std::max(1, intervalMs);
-        FClock->FRunning.push_back({this, FClock->FNow + FInterval, ++FClock->FSequence});
+        FClock->FRunning.push_back({this, FClock->FNow + std::max(0, firstMs), ++FClock->FSequence});
     }
     void Stop() override {
         auto& running = FClock->FRunning;
@@ -38,6 +38,13 @@ VirtualPlatform::~VirtualPlatform() {
 
 std::unique_ptr<host::TimerDriver> VirtualPlatform::CreateTimer(std::function<void()> onTick) {
     return std::make_unique<VirtualTimerDriver>(this, std::move(onTick));
+}
+
+void VirtualPlatform::SetActive(bool active) {
+    if (active == FActive)
+        return;
+    FActive = active;
+    host::activationChanged();
 }
 
 void VirtualPlatform::MessageBox(const QString& text, host::TMessageKind kind) {

@@ -10,17 +10,20 @@ namespace testing {
 
 // The test binding of the platform seam: a virtual clock that fires due timers in order of their
 // due time (ties in the order they were started), a cursor and modifier keys that the test sets,
-// an activation flag, and a recorder of message-box texts. Nothing here sleeps.
+// an activation flag that the test switches, and a recorder of message-box texts. Nothing here sleeps.
 class VirtualPlatform : public host::Platform {
 public:
     VirtualPlatform();
     ~VirtualPlatform() override;
 
     std::unique_ptr<host::TimerDriver> CreateTimer(std::function<void()> onTick) override;
-    QPoint CursorPos() override { return Cursor; }
+    qint64 NowMs() override { return FNow; }
+    std::optional<QPoint> CursorPos() override { return Cursor; }
     bool CtrlDown() override { return Ctrl; }
     bool ShiftDown() override { return Shift; }
-    bool ApplicationActive() override { return Active; }
+    bool ApplicationActive() override { return FActive; }
+    // Activates or deactivates the application, telling the listeners as the desktop would.
+    void SetActive(bool active);
     void MessageBox(const QString& text, host::TMessageKind kind) override;
     void NotifyAccessibility(QAccessibleEvent& event) override;
     // How many accessibility events of `type` concerned `object` so far.
@@ -30,12 +33,13 @@ public:
     // the posted events (paints among them) are delivered, as the event loop would.
     void Advance(qint64 ms);
     qint64 Now() const { return FNow; }
+    // How many timers count now (asleep ones do not).
     int RunningTimers() const;
 
-    QPoint Cursor{-10000, -10000};
+    // Empty: the platform cannot tell where the pointer is.
+    std::optional<QPoint> Cursor = QPoint(-10000, -10000);
     bool Ctrl = false;
     bool Shift = false;
-    bool Active = true;
     QStringList Messages;
     QStringList Errors;
     // What assistive technology was told, in order.
@@ -56,6 +60,7 @@ private:
     std::vector<Slot> FRunning;
     qint64 FNow = 0;
     quint64 FSequence = 0;
+    bool FActive = true;
 };
 
 } // namespace testing
