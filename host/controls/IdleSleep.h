@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/controls/Export.h>
+
 #include <zarel/host/core/Component.h>
 #include <zarel/host/platform/Platform.h>
 
@@ -19,7 +21,7 @@ class TTimer;
 // Until the control is first shown it counts as on the screen: its window is being built to be
 // shown, and the timer runs from its creation as the host's timers do.
 // The timer owns it: created as `new TIdleSleep(timer, control)`, it lasts as long as the timer.
-class TIdleSleep : public TComponent {
+class ZAREL_HOST_CONTROLS_EXPORT TIdleSleep : public TComponent {
 public:
     TIdleSleep(TTimer* timer, QWidget* control);
     ~TIdleSleep() override;

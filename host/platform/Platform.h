@@ -57,7 +57,7 @@ ZAREL_HOST_PLATFORM_EXPORT Platform& platform();
 ZAREL_HOST_PLATFORM_EXPORT void bindPlatform(Platform* p);
 
 // A listener to the application's activation; it hears nothing once destroyed.
-class ActivationListener {
+class ZAREL_HOST_PLATFORM_EXPORT ActivationListener {
 public:
     // `onChange` runs after every change of platform().ApplicationActive(), and after every binding
     // of another platform, whose answer may differ.
@@ -73,7 +73,7 @@ private:
 
 // Tells every activation listener that the application's activation changed; the bound platform
 // calls it.
-void activationChanged();
+ZAREL_HOST_PLATFORM_EXPORT void activationChanged();
 
 // The application's default error report: shows the message of the exception being handled and
 // lets the program go on. Call it only from inside a catch block.

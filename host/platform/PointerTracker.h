@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zarel/host/platform/Export.h>
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -13,7 +15,7 @@ namespace host {
 // application's windows, that window's own pointer events tell; the hover watches ask 40 times a
 // second, mostly while the pointer rests, and a question to the window system each time costs far
 // more than the watch itself.
-class PointerTracker : public QObject {
+class ZAREL_HOST_PLATFORM_EXPORT PointerTracker : public QObject {
 public:
     // How far the window system shows a program the pointer.
     enum class TReach {

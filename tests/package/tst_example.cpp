@@ -1,0 +1,222 @@
+// The plain Qt example (examples/plain-qt) as a person uses it, built against an installed package:
+// a text editor between a left panel with two pages and a right panel. Hover opens the left panel over
+// the editor and leaving shuts it, the pin holds it open with the editor beside it, a click on a tab
+// switches pages and the button on a page tints the editor. ZAREL_DEMO names the program.
+#include "EndToEnd.h"
+#include "X11Demo.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+// The example's window: 800 x 500, the editor between a left panel opening to 200 and a right one
+// opening to 180. The panels' own colours are those of the demonstration window.
+constexpr int kWidth = 800;
+constexpr int kHeight = 500;
+constexpr int kToolsOpen = 200;
+constexpr int kNotesOpen = 180;
+constexpr QRgb kEditorFace = 0xFFFFFF; // the editor's page in Qt's own style
+constexpr QRgb kTinted = 0xFFF3B0;     // the editor once "Einfärben" is clicked
+
+const QPoint kOverToolsStrip(13, 250);
+const QPoint kOverNotesStrip(kWidth - 13, 250);
+const QPoint kOverTheEditor(kWidth / 2, 250);
+// The pin of the open left panel: its header is (26, 2, 171, 25), the pin 2 px inside its right end.
+const QPoint kLeftPin(26 + 171 - 25 + 2 + 10, 2 + 2 + 10);
+// The two tabs of the left strip (469 px high from row 29) and the first page's button at its top.
+const QPoint kFormatTab(13, 29 + 100);
+const QPoint kInfoTab(13, 29 + 350);
+const QPoint kTintButton(111, 29 + 24);
+// A spot of the open left panel's first page below its widgets.
+const QPoint kPageSpot(100, 400);
+// The editor's first line of text, beside the shut (27 px) or the pinned (200 px) left panel.
+const QRect kTextBesideShut(30, 5, 60, 20);
+const QRect kTextBesidePinned(kToolsOpen + 3, 5, 60, 20);
+
+// A panel's edge line is drawn in the style's shadow grey, which a plain Qt program has from Qt's own
+// style: a column of one mid grey from top to bottom.
+QString edgeLineAt(const QImage& image, int x, const QString& what) {
+    const QRgb grey = rgbAt(image, x, 0);
+    if (qRed(grey) != qGreen(grey) || qGreen(grey) != qBlue(grey) || qRed(grey) < 0x80 || qRed(grey) > 0xB0)
+        return QStringLiteral("%1 at %2: pixel (%2, 0) is %3, not a mid grey").arg(what).arg(x).arg(hex(grey));
+    return column(image, x, grey, what);
+}
+
+QString leftEdgeAt(const QImage& image, int x) {
+    return edgeLineAt(image, x, QStringLiteral("left panel's edge line"));
+}
+
+QString textIn(const QImage& image, const QRect& area, QRgb face) {
+    return boundsOfOther(image, area, face).isEmpty()
+               ? QStringLiteral("no text of the editor in %1").arg(rectText(area))
+               : QString();
+}
+
+} // namespace
+
+class tst_Example : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void hoverOpensOverTheEditorAndLeavingShuts();
+    void pinHoldsItOpenWithTheEditorBeside();
+    void tabsAndThePageButton();
+    void rightPanel();
+
+private:
+    QString waitFor(const Check& check, const QString& state) {
+        return waitForScreen([this] { return FProgram->grab(); }, check, state);
+    }
+
+    std::unique_ptr<X11Demo> FProgram;
+};
+
+void tst_Example::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(!qEnvironmentVariableIsEmpty("ZAREL_DEMO"), "ZAREL_DEMO must name the example program");
+    for (const QString& tool : {QStringLiteral("xdotool"), QStringLiteral("xwininfo")})
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                 qPrintable(tool + " not found: run scripts/install-deps"));
+}
+
+void tst_Example::init() {
+    FProgram = std::make_unique<X11Demo>();
+    const QString problem = FProgram->start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(FProgram->client().size(), QSize(kWidth, kHeight));
+    // Both panels shut to their strips, the editor between them.
+    const QString wrong = waitFor(
+        [](const QImage& image) {
+            return firstOf({leftEdgeAt(image, kShutWidth - 1),
+                            edgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right edge line")),
+                            filled(image, QRect(kOverTheEditor, QSize(1, 1)), kEditorFace,
+                                   QStringLiteral("editor")),
+                            textIn(image, kTextBesideShut, kEditorFace)});
+        },
+        QStringLiteral("both panels shut"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_Example::cleanup() {
+    const QString problem = FProgram->close();
+    FProgram.reset();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_Example::hoverOpensOverTheEditorAndLeavingShuts() {
+    QVERIFY(FProgram->moveTo(kOverToolsStrip).isEmpty());
+    QString wrong = waitFor(
+        [](const QImage& image) {
+            return firstOf({leftEdgeAt(image, kToolsOpen - 1),
+                            filled(image, QRect(kPageSpot, QSize(1, 1)), kStripFace,
+                                   QStringLiteral("the first page's face")),
+                            // The editor did not move: it lies under the panel, its right part as it was.
+                            filled(image, QRect(kOverTheEditor, QSize(1, 1)), kEditorFace,
+                                   QStringLiteral("editor"))});
+        },
+        QStringLiteral("left panel open over the editor"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    wrong = waitFor(
+        [](const QImage& image) {
+            return firstOf({leftEdgeAt(image, kShutWidth - 1), textIn(image, kTextBesideShut, kEditorFace)});
+        },
+        QStringLiteral("left panel shut again"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_Example::pinHoldsItOpenWithTheEditorBeside() {
+    QVERIFY(FProgram->moveTo(kOverToolsStrip).isEmpty());
+    QString wrong =
+        waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); }, QStringLiteral("open"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(FProgram->clickAt(kLeftPin).isEmpty());
+    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    // Pinned, the panel stays open and the editor stands beside it: its text begins right of the panel.
+    const Check pinned = [](const QImage& image) {
+        return firstOf({leftEdgeAt(image, kToolsOpen - 1), textIn(image, kTextBesidePinned, kEditorFace)});
+    };
+    wrong = waitFor(pinned, QStringLiteral("pinned open, the editor beside it"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    wrong = screenStays([this] { return FProgram->grab(); }, pinned, QStringLiteral("still pinned open"), 500);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // Unpinned with the pointer away, it shuts and the editor follows it back.
+    QVERIFY(FProgram->clickAt(kLeftPin).isEmpty());
+    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    wrong = waitFor(
+        [](const QImage& image) {
+            return firstOf({leftEdgeAt(image, kShutWidth - 1), textIn(image, kTextBesideShut, kEditorFace)});
+        },
+        QStringLiteral("shut after the unpin, the editor back beside the strip"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_Example::tabsAndThePageButton() {
+    QVERIFY(FProgram->moveTo(kOverToolsStrip).isEmpty());
+    QString wrong =
+        waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); }, QStringLiteral("open"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    const QImage formatPage = FProgram->grab();
+
+    QVERIFY(FProgram->clickAt(kInfoTab).isEmpty());
+    wrong = waitFor(
+        [&formatPage](const QImage& image) {
+            const QRect page(kShutWidth + 2, 31, kToolsOpen - kShutWidth - 6, 60);
+            return firstOf({filled(image, QRect(kInfoTab.x() - 8, kInfoTab.y(), 1, 1), kActiveTab,
+                                   QStringLiteral("second tab")),
+                            filled(image, QRect(kFormatTab.x() - 8, kFormatTab.y(), 1, 1), kStripFace,
+                                   QStringLiteral("first tab")),
+                            unchanged(image, formatPage, page, QStringLiteral("page")).isEmpty()
+                                ? QStringLiteral("the page still shows the first page's widgets")
+                                : QString()});
+        },
+        QStringLiteral("the second page"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    QVERIFY(FProgram->clickAt(kFormatTab).isEmpty());
+    wrong = waitFor(
+        [](const QImage& image) {
+            return filled(image, QRect(kFormatTab.x() - 8, kFormatTab.y(), 1, 1), kActiveTab,
+                          QStringLiteral("first tab"));
+        },
+        QStringLiteral("the first page again"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(FProgram->clickAt(kTintButton).isEmpty());
+    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    wrong = waitFor(
+        [](const QImage& image) {
+            return filled(image, QRect(kOverTheEditor, QSize(1, 1)), kTinted, QStringLiteral("tinted editor"));
+        },
+        QStringLiteral("the editor tinted by the page's button"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_Example::rightPanel() {
+    QVERIFY(FProgram->moveTo(kOverNotesStrip).isEmpty());
+    QString wrong = waitFor(
+        [](const QImage& image) {
+            return edgeLineAt(image, kWidth - kNotesOpen, QStringLiteral("right panel's edge line"));
+        },
+        QStringLiteral("right panel open"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    wrong = waitFor(
+        [](const QImage& image) {
+            return edgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right panel's edge line"));
+        },
+        QStringLiteral("right panel shut"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+QTEST_MAIN(tst_Example)
+#include "tst_example.moc"
