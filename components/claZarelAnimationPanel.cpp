@@ -404,7 +404,9 @@ void TZarelAnimationPanel::SetFixed(bool value) {
         FPinButton->SetGlyph(QImage());
         QImage glyph;
         FImages->ListPinBtns->GetBitmap(FFixed ? 1 : 0, glyph);
-        FPinButton->SetGlyph(glyph);
+        QImage glyph2x;
+        FImages->ListPinBtns->GetBitmap2x(FFixed ? 1 : 0, glyph2x);
+        FPinButton->SetGlyph(glyph, glyph2x);
     }
     if (!changed)
         return;
