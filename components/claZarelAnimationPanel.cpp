@@ -1,5 +1,6 @@
 #include "claZarelAnimationPanel.h"
 
+#include "claZarelAnimationPanelAccessible.h"
 #include "claZarelAnimationPanelImages.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanelTabStrings.h"
@@ -31,6 +32,7 @@ TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
 
 TZarelAnimationPanel::TZarelAnimationPanel(TComponent* owner)
     : TCustomPanel(owner) {
+    installZarelAccessibility();
     // In a layout the panel keeps to its strip across and takes the height it is given.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     SetDoubleBuffered(true);
@@ -264,8 +266,10 @@ void TZarelAnimationPanel::SwitchActivePage(TZarelAnimationPanelTabsheet* page) 
     }
     if (FActivePage)
         FActivePage->SetVisible(false);
+    TZarelAnimationPanelTabsheet* previous = FActivePage;
     FActivePage = page;
     FCaption->UpdateTabs();
+    accessibility::pageActivated(FCaption, previous, page);
     CurrentIndexMayHaveChanged();
 }
 
@@ -366,6 +370,7 @@ void TZarelAnimationPanel::TimerExpandTimer(TObject*) {
         FTimerExpand->SetEnabled(false);
         if (OnStateChange)
             OnStateChange(this);
+        accessibility::slideFinished(this);
         emit slideFinished(true);
     }
 }
@@ -382,6 +387,7 @@ void TZarelAnimationPanel::TimerCollapseTimer(TObject*) {
         ResizePages();
         if (OnStateChange)
             OnStateChange(this);
+        accessibility::slideFinished(this);
         emit slideFinished(false);
     }
 }
@@ -410,6 +416,7 @@ void TZarelAnimationPanel::SetFixed(bool value) {
     }
     if (!changed)
         return;
+    accessibility::pinChanged(FPinButton);
     UpdateLayoutWidth();
     // A click reports the change itself, once its OnFixedChange has run.
     if (!FInPinClick)

@@ -1,6 +1,7 @@
 #include "claZarelAnimationPanelCaption.h"
 
 #include "claZarelAnimationPanel.h"
+#include "claZarelAnimationPanelAccessible.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include <zarel/host/platform/Platform.h>
 
@@ -40,6 +41,7 @@ std::pair<int, int> tabRows(int i, double tabHeight, int OT, int H, int OB) {
 
 TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
     : TCustomPanel(owner) {
+    installZarelAccessibility();
     SetWidth(26);
     SetDoubleBuffered(true);
     SetParentBackground(false);
