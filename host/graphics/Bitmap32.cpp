@@ -247,20 +247,26 @@ void TBitmap32::blendStipplePixel(int x, int y, TColor32 entry) {
     if (alpha == 0)
         return;
     const quint32 w = alpha * kStippleMasterAlpha / 255;
+    const auto blend = [entry, w](TColor32& pixel) {
+        const TColor32 old = pixel;
+        TColor32 result = old & 0xFF000000u;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const quint32 o = (old >> shift) & 0xFFu;
+            const quint32 n = (entry >> shift) & 0xFFu;
+            result |= ((n * w + o * (255 - w) + 127) / 255) << shift;
+        }
+        pixel = result;
+    };
+    // One device pixel to a logical one is the common case, and a focus frame has hundreds of dots.
+    if (m_scale == 1.0) {
+        blend(m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)]);
+        return;
+    }
     const qint64 right = std::min<qint64>(DeviceCoordinate(qint64(x) + 1), m_width);
     const qint64 bottom = std::min<qint64>(DeviceCoordinate(qint64(y) + 1), m_height);
     for (qint64 py = DeviceCoordinate(y); py < bottom; ++py)
-        for (qint64 px = DeviceCoordinate(x); px < right; ++px) {
-            TColor32& pixel = m_pixels[std::size_t(py) * std::size_t(m_width) + std::size_t(px)];
-            const TColor32 old = pixel;
-            TColor32 result = old & 0xFF000000u;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                const quint32 o = (old >> shift) & 0xFFu;
-                const quint32 n = (entry >> shift) & 0xFFu;
-                result |= ((n * w + o * (255 - w) + 127) / 255) << shift;
-            }
-            pixel = result;
-        }
+        for (qint64 px = DeviceCoordinate(x); px < right; ++px)
+            blend(m_pixels[std::size_t(py) * std::size_t(m_width) + std::size_t(px)]);
 }
 
 // The side visits round(max(|dx|, |dy|)) points spaced one pixel apart along the major
