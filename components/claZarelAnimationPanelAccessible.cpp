@@ -219,7 +219,8 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
         state.checked = FPanel && FPanel->Fixed();
-        state.pressed = static_cast<TSpeedButton*>(widget())->Down();
+        // A latched toggle is pressed for as long as it is on, as well as while the mouse holds it down.
+        state.pressed = state.checked || static_cast<TSpeedButton*>(widget())->Down();
         return state;
     }
     QStringList actionNames() const override {
@@ -328,6 +329,7 @@ void tabRenamed(TZarelAnimationPanel* panel, TZarelAnimationPanelTabsheet* page)
 void pinChanged(TSpeedButton* pin) {
     QAccessible::State checked;
     checked.checked = true;
+    checked.pressed = true;
     QAccessibleStateChangeEvent event(pin, checked);
     notify(event);
 }

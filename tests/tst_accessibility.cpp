@@ -96,6 +96,8 @@ QStringList eventsAbout(const testing::VirtualPlatform& platform, const QObject*
             states << QStringLiteral("selected");
         if (event.changed.checked)
             states << QStringLiteral("checked");
+        if (event.changed.pressed)
+            states << QStringLiteral("pressed");
         if (event.changed.expanded)
             states << QStringLiteral("expanded");
         if (event.changed.collapsed)
@@ -319,6 +321,7 @@ void tst_Accessibility::pinButtonIsAToggle() {
     QVERIFY(!pin->text(QAccessible::Description).isEmpty());
     QVERIFY(pin->state().checkable);
     QVERIFY(!pin->state().checked);
+    QVERIFY(!pin->state().pressed);
     QVERIFY(pin->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QSignalSpy pinned(form.panel, &TZarelAnimationPanel::pinnedChanged);
     fixture->platform.Accessibility.clear();
@@ -326,11 +329,12 @@ void tst_Accessibility::pinButtonIsAToggle() {
     pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(form.panel->Fixed());
     QVERIFY(pin->state().checked);
+    QVERIFY(pin->state().pressed); // a toggle that is on stays pressed
     QVERIFY(!testing::PanelParts(form.panel).timerState->Running());
     QCOMPARE(form.fixedChanges, 1);
     QCOMPARE(pinned.count(), 1);
     QCOMPARE(eventsAbout(fixture->platform, form.pin, QAccessible::StateChanged),
-             QStringList{QStringLiteral("-1: checked")});
+             QStringList{QStringLiteral("-1: checked pressed")});
 
     pin->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!form.panel->Fixed());
@@ -350,7 +354,7 @@ void tst_Accessibility::pinStateFollowsPinnedSetInCode() {
     QVERIFY(pin->state().checked);
     QCOMPARE(form.fixedChanges, 0);
     QCOMPARE(eventsAbout(fixture->platform, form.pin, QAccessible::StateChanged),
-             QStringList{QStringLiteral("-1: checked")});
+             QStringList{QStringLiteral("-1: checked pressed")});
 }
 
 // Expanded while it opens and is open, collapsed while it shuts and is shut; the end of each slide is

@@ -252,7 +252,7 @@ class AccessibilityTest(unittest.TestCase):
                          [False, False, True, False])
 
     # A click on the pin (where assistive technology says it is) pins the panel, another unpins it;
-    # the toggle's checked state follows each click.
+    # the toggle's checked and pressed states follow each click.
     def test_pin_state_follows_a_click(self):
         self.demo.move_to(*OVER_LEFT_STRIP)
 
@@ -270,8 +270,10 @@ class AccessibilityTest(unittest.TestCase):
             run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"])
 
             def followed(checked=checked):
-                now = pyatspi.STATE_CHECKED in states(pin)
-                return None if now == checked else "the pin says checked %s" % now
+                now = states(pin)
+                if (pyatspi.STATE_CHECKED in now, pyatspi.STATE_PRESSED in now) == (checked, checked):
+                    return None
+                return "the pin says %s" % sorted(pyatspi.stateToString(state) for state in now)
 
             poll(followed, "the pin %s" % ("checked" if checked else "not checked"))
 
