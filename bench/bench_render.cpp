@@ -3,6 +3,8 @@
 // (UpdateTabs: render into the off-screen bitmap, then ask for the paint), the heap allocations it
 // makes, and the same with the paint that follows delivered (the bitmap copied to the window);
 // then its parts one by one: the request for the paint, and the bitmap's drawing operations.
+// With QT_SCALE_FACTOR set, the strip renders at that device pixel ratio (at 2, four times the
+// pixels), and the results say so.
 //
 //   zarel-bench-render [calls]     (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "AllocationCounter.h"
@@ -85,9 +87,15 @@ int main(int argc, char* argv[]) {
             return 1;
         }
 
-        std::printf("Caption strip render (%d x %d, %d pages, focused), %d calls, %s, Qt %s\n",
-                    strip->width(), strip->height(), panel->PageCount(), calls,
-                    qPrintable(QApplication::platformName()), qVersion());
+        const double ratio = strip->devicePixelRatioF();
+        const host::TBitmap32& picture = testing::stripBitmap(strip);
+        std::printf(
+            "Caption strip render (%d x %d, %d pages, focused) at device pixel ratio %g (%d x %d device "
+            "pixels), %d calls, %s, Qt %s\n",
+            strip->width(), strip->height(), panel->PageCount(), ratio, picture.Width(), picture.Height(),
+            calls, qPrintable(QApplication::platformName()), qVersion());
+        // The results of a run at another ratio carry it in their names.
+        const QString atRatio = ratio == 1.0 ? QString() : QStringLiteral(" at ratio %1").arg(ratio);
         // Warm-up: glyph caches, the paint engine of the bitmap, the window's backing store.
         measure(
             200, [&] { strip->UpdateTabs(); }, flushEvents);
@@ -105,7 +113,7 @@ int main(int argc, char* argv[]) {
             calls, [&] { strip->update(); }, flushEvents);
         print("update() alone (PresentBitmap)", update, calls);
         host::TBitmap32 bitmap;
-        bitmap.SetSize(strip->width(), strip->height());
+        bitmap.SetSize(strip->width(), strip->height(), ratio);
         bitmap.Font() = testing::stripBitmap(strip).Font();
         bitmap.FontOrientation = 900;
         const QString caption = panel->Pages(0)->Caption();
@@ -127,17 +135,17 @@ int main(int argc, char* argv[]) {
 
         const double ms = median(present.ms);
         const double perCall = double(present.allocations.total()) / calls;
-        result(QStringLiteral("1. Strip render + present (26x603, 4 pages, focused)"), duration(ms),
+        result(QStringLiteral("1. Strip render + present (26x603, 4 pages, focused)") + atRatio, duration(ms),
                QStringLiteral("< 100 us"), verdict(ms < 0.1));
-        result(QStringLiteral("1. Strip render + present: heap allocations per call"),
+        result(QStringLiteral("1. Strip render + present%1: heap allocations per call").arg(atRatio),
                QStringLiteral("%1 (new %2, malloc %3)")
                    .arg(perCall, 0, 'f', 1)
                    .arg(double(present.allocations.operatorNew) / calls, 0, 'f', 1)
                    .arg(double(present.allocations.cAllocator) / calls, 0, 'f', 1),
                QStringLiteral("0"), verdict(present.allocations.total() == 0));
-        result(QStringLiteral("1. ... of which update() (PresentBitmap) allocates"),
+        result(QStringLiteral("1. ... of which update() (PresentBitmap) allocates") + atRatio,
                QStringLiteral("%1 per call").arg(double(update.allocations.total()) / calls, 0, 'f', 1));
-        result(QStringLiteral("1. Strip render + present + its paint"),
+        result(QStringLiteral("1. Strip render + present + its paint") + atRatio,
                QStringLiteral("%1, %2 allocations")
                    .arg(duration(median(painted.ms)))
                    .arg(double(painted.allocations.total()) / calls, 0, 'f', 1));

@@ -1,5 +1,6 @@
 #include "claZarelAnimationPanel.h"
 
+#include "claZarelAnimationPanelAccessible.h"
 #include "claZarelAnimationPanelImages.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanelTabStrings.h"
@@ -34,6 +35,7 @@ TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
 
 TZarelAnimationPanel::TZarelAnimationPanel(TComponent* owner)
     : TCustomPanel(owner) {
+    installZarelAccessibility();
     // In a layout the panel keeps to its strip across and takes the height it is given.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     SetDoubleBuffered(true);
@@ -272,8 +274,10 @@ void TZarelAnimationPanel::SwitchActivePage(TZarelAnimationPanelTabsheet* page) 
     }
     if (FActivePage)
         FActivePage->SetVisible(false);
+    TZarelAnimationPanelTabsheet* previous = FActivePage;
     FActivePage = page;
     FCaption->UpdateTabs();
+    accessibility::pageActivated(FCaption, previous, page);
     CurrentIndexMayHaveChanged();
 }
 
@@ -377,6 +381,7 @@ void TZarelAnimationPanel::TimerExpandTimer(TObject*) {
         FTimerExpand->SetEnabled(false);
         if (OnStateChange)
             OnStateChange(this);
+        accessibility::slideFinished(this);
         emit slideFinished(true);
     }
 }
@@ -393,6 +398,7 @@ void TZarelAnimationPanel::TimerCollapseTimer(TObject*) {
         ResizePages();
         if (OnStateChange)
             OnStateChange(this);
+        accessibility::slideFinished(this);
         emit slideFinished(false);
     }
 }
@@ -415,10 +421,13 @@ void TZarelAnimationPanel::SetFixed(bool value) {
         FPinButton->SetGlyph(QImage());
         QImage glyph;
         FImages->ListPinBtns->GetBitmap(FFixed ? 1 : 0, glyph);
-        FPinButton->SetGlyph(glyph);
+        QImage glyph2x;
+        FImages->ListPinBtns->GetBitmap2x(FFixed ? 1 : 0, glyph2x);
+        FPinButton->SetGlyph(glyph, glyph2x);
     }
     if (!changed)
         return;
+    accessibility::pinChanged(FPinButton);
     UpdateLayoutWidth();
     // A click reports the change itself, once its OnFixedChange has run.
     if (!FInPinClick)

@@ -188,6 +188,9 @@ protected:
     void PlacedByQt(const QRect& geometry) override;
 
 private:
+    /// The panel's face to assistive technology reads its pin button and strip.
+    friend class TZarelAnimationPanelAccessible;
+
     void ApplyTypLeft();
     void ApplyTypRight();
     void HeaderResize(host::TObject* sender);

@@ -1,6 +1,7 @@
 #include "claZarelAnimationPanelCaption.h"
 
 #include "claZarelAnimationPanel.h"
+#include "claZarelAnimationPanelAccessible.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include <zarel/host/platform/Platform.h>
 
@@ -28,10 +29,19 @@ constexpr int CaptionRise = 5;
 long long nearestInteger(long double x) {
     return std::llrint(x);
 }
+
+// The rows of the top and bottom edge of tab i's outline (Y1, Y2). The product and the sum in
+// extended precision, as the tab boundaries were always computed.
+std::pair<int, int> tabRows(int i, double tabHeight, int OT, int H, int OB) {
+    const int Y1 = int(nearestInteger((long double)i * tabHeight + OT)) - 1;
+    const int Y2 = std::min(int(nearestInteger((long double)(i + 1) * tabHeight + OT)) - 1, H - OB);
+    return {Y1, Y2};
+}
 } // namespace
 
 TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
     : TCustomPanel(owner) {
+    installZarelAccessibility();
     SetWidth(26);
     SetDoubleBuffered(true);
     SetParentBackground(false);
@@ -56,15 +66,23 @@ void TZarelAnimationPanelCaption::SetTyp(TZarelAnimationPanelTyp value) {
 
 void TZarelAnimationPanelCaption::Resize() {
     TCustomPanel::Resize();
-    FShowBitmap->SetSize(Width(), Height());
+    FRatio = devicePixelRatioF();
+    FShowBitmap->SetSize(Width(), Height(), FRatio);
     RenderTabs();
     PresentBitmap();
 }
 
 void TZarelAnimationPanelCaption::Paint() {
-    // Presenting in the paint cycle: the bitmap as last rendered, nothing else.
+    // Presenting in the paint cycle: the bitmap as last rendered, nothing else, unless the strip now
+    // lies on a screen of another device pixel ratio (or the scale changed): its size in device pixels
+    // has changed then, and as after a resize the picture is rendered again first.
     if (FShowBitmap->Empty())
         return;
+    if (devicePixelRatioF() != FRatio) {
+        FRatio = devicePixelRatioF();
+        FShowBitmap->SetSize(Width(), Height(), FRatio);
+        RenderTabs();
+    }
     QPainter painter(this);
     FShowBitmap->DrawTo(painter);
 }
@@ -99,9 +117,7 @@ void TZarelAnimationPanelCaption::RenderTabs() {
     bitmap.PenColor = OutlineColor;
 
     for (int i = 0; i < n; ++i) {
-        // The product and the sum in extended precision, as the tab boundaries were always computed.
-        const int Y1 = int(nearestInteger((long double)i * tabHeight + OT)) - 1;
-        const int Y2 = std::min(int(nearestInteger((long double)(i + 1) * tabHeight + OT)) - 1, H - OB);
+        const auto [Y1, Y2] = tabRows(i, tabHeight, OT, H, OB);
         int X1 = 0;
         int X2 = 0;
         if (FTyp == TZarelAnimationPanelTyp::apLeft) {
@@ -157,16 +173,39 @@ void TZarelAnimationPanelCaption::HitTest(int y) {
         return;
     if (!panel->Focused())
         panel->SetFocus();
+    if (const std::optional<int> index = PageIndexAt(y))
+        panel->SetTabIndex(*index);
+}
+
+std::optional<int> TZarelAnimationPanelCaption::PageIndexAt(int y) const {
+    auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
     const int H = Height();
-    const int n = panel->PageCount();
+    const int n = panel ? panel->PageCount() : 0;
     const int area = H - FOffsetTop - FOffsetBottom;
     if (n <= 0 || area == 0)
-        return;
+        return std::nullopt;
+    // The exact boundaries, not the drawn rows: a press on a separator belongs to the tab above.
     const double tabHeight = double(area) / n;
     const long double index = std::trunc((long double)(y - FOffsetTop) / (long double)tabHeight);
     if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max())
-        return;
-    panel->SetTabIndex(int(index));
+        return std::nullopt;
+    return int(index);
+}
+
+QRect TZarelAnimationPanelCaption::TabRect(int index) const {
+    auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
+    const int n = panel ? panel->PageCount() : 0;
+    if (index < 0 || index >= n)
+        return {};
+    const int W = Width();
+    const double tabHeight = double(Height() - FOffsetTop - FOffsetBottom) / n;
+    const auto [Y1, Y2] = tabRows(index, tabHeight, FOffsetTop, Height(), FOffsetBottom);
+    QRect outline;
+    if (FTyp == TZarelAnimationPanelTyp::apLeft)
+        outline = QRect(QPoint(2, Y1), QPoint(W - 1, Y2));
+    else if (FTyp == TZarelAnimationPanelTyp::apRight)
+        outline = QRect(QPoint(0, Y1), QPoint(W - 2, Y2));
+    return outline & QRect(0, 0, W, Height());
 }
 
 void TZarelAnimationPanelCaption::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include <zarel/host/graphics/Bitmap32.h>
 
 #include <memory>
+#include <optional>
 
 namespace zarel {
 
@@ -32,6 +33,12 @@ public:
 
     /// Render the whole strip again and present it.
     void UpdateTabs();
+    /// The rectangle in which the tab of page `index` is drawn, outline included, in the strip's
+    /// coordinates (logical pixels); empty when the strip draws no tab for it.
+    QRect TabRect(int index) const;
+    /// The page index that a press at row `y` asks the panel for (it may name no page); none when a
+    /// press there selects nothing at all.
+    std::optional<int> PageIndexAt(int y) const;
     /// The same as UpdateTabs, under the name the strip has always offered it.
     void AddCaptionPanel() { UpdateTabs(); }
 
@@ -53,6 +60,8 @@ private:
     std::unique_ptr<host::TBitmap32> FShowBitmap;
     int FOffsetBottom;
     int FOffsetTop;
+    /// The device pixel ratio that the picture was rendered for.
+    qreal FRatio = 1.0;
     TZarelAnimationPanelTyp FTyp = TZarelAnimationPanelTyp::apLeft;
 };
 

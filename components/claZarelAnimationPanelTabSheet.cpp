@@ -1,6 +1,7 @@
 #include "claZarelAnimationPanelTabSheet.h"
 
 #include "claZarelAnimationPanel.h"
+#include "claZarelAnimationPanelAccessible.h"
 #include <zarel/host/core/Exceptions.h>
 
 namespace zarel {
@@ -54,8 +55,10 @@ void TZarelAnimationPanelTabsheet::SetAnimationPanel(TControl* value) {
 
 void TZarelAnimationPanelTabsheet::SetCaption(const QString& value) {
     FCaption = value;
-    if (FAnimationPanel)
+    if (FAnimationPanel) {
         FAnimationPanel->TabsChanged();
+        accessibility::tabRenamed(FAnimationPanel, this);
+    }
 }
 
 int TZarelAnimationPanelTabsheet::PageIndex() const {

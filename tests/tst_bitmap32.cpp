@@ -114,6 +114,19 @@ private slots:
     void drawToCopiesOpaque_data();
     void drawToCopiesOpaque();
 
+    void scaledSize_data();
+    void scaledSize();
+    void scaledDrawingCoversWholeDevicePixels_data();
+    void scaledDrawingCoversWholeDevicePixels();
+    void scaledStippleDots_data();
+    void scaledStippleDots();
+    void scaledTextIsDrawnAtDeviceResolution_data();
+    void scaledTextIsDrawnAtDeviceResolution();
+    void scaledTextStartsOnTheDeviceGrid_data();
+    void scaledTextStartsOnTheDeviceGrid();
+    void scaledDrawToCopiesDevicePixels_data();
+    void scaledDrawToCopiesDevicePixels();
+
 private:
     QPalette m_originalPalette;
 };
@@ -971,6 +984,262 @@ void tst_Bitmap32::drawToCopiesOpaque() {
             QCOMPARE(hex(target.pixel(x, y)), hex(expected));
         }
     }
+}
+
+// ---- device pixels ---------------------------------------------------------
+// At a scale above 1 every operation takes logical coordinates; logical pixel x covers the device
+// pixels from round(x * scale) to round((x + 1) * scale) - 1. The literal rectangles below are those
+// device pixels, worked out by hand for each scale.
+
+namespace {
+
+using BitmapOperation = std::function<void(TBitmap32&)>;
+
+// Whether every aligned 2 x 2 block of `area` is one colour: a picture merely enlarged from logical
+// pixels looks like that at scale 2.
+bool madeOfTwoByTwoBlocks(const TBitmap32& bmp, const QRect& area) {
+    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
+        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
+            const TColor32 c = bmp.Pixel(x, y);
+            if (bmp.Pixel(x + 1, y) != c || bmp.Pixel(x, y + 1) != c || bmp.Pixel(x + 1, y + 1) != c)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(BitmapOperation)
+
+void tst_Bitmap32::scaledSize_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("deviceSize");
+    QTest::addColumn<double>("scaleTaken");
+
+    // The caption strip of the demonstration window, 26 x 603 logical pixels.
+    QTest::newRow("1.25") << 1.25 << QSize(33, 754) << 1.25;
+    QTest::newRow("1.5") << 1.5 << QSize(39, 905) << 1.5;
+    QTest::newRow("2") << 2.0 << QSize(52, 1206) << 2.0;
+    QTest::newRow("3") << 3.0 << QSize(78, 1809) << 3.0;
+    QTest::newRow("not a number") << std::nan("") << QSize(26, 603) << 1.0;
+    QTest::newRow("zero") << 0.0 << QSize(26, 603) << 1.0;
+    QTest::newRow("negative") << -2.0 << QSize(26, 603) << 1.0;
+    QTest::newRow("beyond any screen") << 1e9 << QSize(26, 603) << 1.0;
+}
+
+void tst_Bitmap32::scaledSize() {
+    QFETCH(double, scale);
+    QFETCH(QSize, deviceSize);
+    QFETCH(double, scaleTaken);
+
+    TBitmap32 bmp;
+    bmp.SetSize(26, 603);
+    const TColor32* logicalMemory = bmp.bits();
+    bmp.SetSize(26, 603, scale);
+    QCOMPARE(QSize(bmp.Width(), bmp.Height()), deviceSize);
+    QCOMPARE(bmp.Scale(), scaleTaken);
+    QCOMPARE(bmp.image().size(), deviceSize);
+    QCOMPARE(bmp.image().constBits(), reinterpret_cast<const uchar*>(bmp.bits()));
+    if (scaleTaken == 1.0)
+        QCOMPARE(bmp.bits(), logicalMemory); // nothing changed
+    // The last device pixel is there to write.
+    bmp.SetPixel(deviceSize.width() - 1, deviceSize.height() - 1, 0xFF123456u);
+    QCOMPARE(bmp.PixelS(deviceSize.width() - 1, deviceSize.height() - 1), 0xFF123456u);
+    QCOMPARE(bmp.PixelS(deviceSize.width(), 0), 0u);
+}
+
+void tst_Bitmap32::scaledDrawingCoversWholeDevicePixels_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<BitmapOperation>("operation");
+    QTest::addColumn<QRect>("written");
+
+    // On a bitmap of 10 x 8 logical pixels: a fill of columns 2 to 4 and rows 1 to 2; the pen from
+    // (7, 6) to (3, 6), which writes columns 4 to 7 of row 6; the pen from (1, 0) to (1, 4), which writes
+    // rows 0 to 3 of column 1; fills reaching over the edges.
+    const BitmapOperation fill = [](TBitmap32& b) { b.FillRectS(2, 1, 5, 3, kDot); };
+    const BitmapOperation row = [](TBitmap32& b) {
+        b.PenColor = kDot;
+        b.MoveTo(7, 6);
+        b.LineToS(3, 6);
+    };
+    const BitmapOperation column = [](TBitmap32& b) {
+        b.PenColor = kDot;
+        b.MoveTo(1, 0);
+        b.LineToS(1, 4);
+    };
+    const BitmapOperation overTopLeft = [](TBitmap32& b) { b.FillRectS(-3, -3, 2, 2, kDot); };
+    const BitmapOperation overBottomRight = [](TBitmap32& b) { b.FillRectS(8, 6, 20, 20, kDot); };
+
+    // 1.25: logical 0..10 start at device 0, 1, 3, 4, 5, 6, 8, 9, 10, 11, 13.
+    QTest::newRow("1.25, fill") << 1.25 << fill << QRect(3, 1, 3, 3);
+    QTest::newRow("1.25, row") << 1.25 << row << QRect(5, 8, 5, 1);
+    QTest::newRow("1.25, column") << 1.25 << column << QRect(1, 0, 2, 5);
+    QTest::newRow("1.25, over the bottom right") << 1.25 << overBottomRight << QRect(10, 8, 3, 2);
+    // 1.5: logical 0..10 start at device 0, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15.
+    QTest::newRow("1.5, fill") << 1.5 << fill << QRect(3, 2, 5, 3);
+    QTest::newRow("1.5, row") << 1.5 << row << QRect(6, 9, 6, 2);
+    QTest::newRow("1.5, column") << 1.5 << column << QRect(2, 0, 1, 6);
+    QTest::newRow("1.5, over the top left") << 1.5 << overTopLeft << QRect(0, 0, 3, 3);
+    QTest::newRow("2, fill") << 2.0 << fill << QRect(4, 2, 6, 4);
+    QTest::newRow("2, row") << 2.0 << row << QRect(8, 12, 8, 2);
+    QTest::newRow("2, column") << 2.0 << column << QRect(2, 0, 2, 8);
+    QTest::newRow("3, fill") << 3.0 << fill << QRect(6, 3, 9, 6);
+    QTest::newRow("3, row") << 3.0 << row << QRect(12, 18, 12, 3);
+    QTest::newRow("3, column") << 3.0 << column << QRect(3, 0, 3, 12);
+    QTest::newRow("3, over the bottom right") << 3.0 << overBottomRight << QRect(24, 18, 6, 6);
+}
+
+void tst_Bitmap32::scaledDrawingCoversWholeDevicePixels() {
+    QFETCH(double, scale);
+    QFETCH(BitmapOperation, operation);
+    QFETCH(QRect, written);
+
+    TBitmap32 bmp;
+    bmp.SetSize(10, 8, scale);
+    paintAll(bmp, kBackground);
+    operation(bmp);
+    verifyWritten(bmp, QRegion(written), kDot, kBackground);
+}
+
+void tst_Bitmap32::scaledStippleDots_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QRegion>("dots");
+
+    // A side from (1, 1) to (6, 1) with dots on every other point: logical dots at 1, 3 and 5 of row 1.
+    QTest::newRow("1.5") << 1.5 << (QRegion(2, 2, 1, 1) + QRegion(5, 2, 1, 1) + QRegion(8, 2, 1, 1));
+    QTest::newRow("2") << 2.0 << (QRegion(2, 2, 2, 2) + QRegion(6, 2, 2, 2) + QRegion(10, 2, 2, 2));
+    QTest::newRow("3") << 3.0 << (QRegion(3, 3, 3, 3) + QRegion(9, 3, 3, 3) + QRegion(15, 3, 3, 3));
+}
+
+void tst_Bitmap32::scaledStippleDots() {
+    QFETCH(double, scale);
+    QFETCH(QRegion, dots);
+
+    TBitmap32 bmp;
+    bmp.SetSize(8, 4, scale);
+    paintAll(bmp, kBackground);
+    bmp.SetStipple({kDot, 0x00000000u});
+    bmp.MoveToF(1, 1);
+    bmp.LineToFSP(6, 1);
+    QCOMPARE(bmp.StippleCounter(), 6.0); // the counter counts logical points, whatever the scale
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const TColor32 px = bmp.Pixel(x, y);
+            const bool ok =
+                dots.contains(QPoint(x, y)) ? channelsNear(px, 0x3F, 0x3F, 0x3F, 2) : px == kBackground;
+            if (!ok)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(hex(px))));
+        }
+}
+
+void tst_Bitmap32::scaledTextIsDrawnAtDeviceResolution_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QPoint>("origin");
+
+    QTest::newRow("2, bottom to top") << 2.0 << 900 << QPoint(7, 148);
+    QTest::newRow("2, left to right") << 2.0 << 0 << QPoint(4, 10);
+    QTest::newRow("3, bottom to top") << 3.0 << 900 << QPoint(7, 148);
+}
+
+// At a whole scale the text is what QPainter draws on an image of that device pixel ratio, as Qt's own
+// widgets draw their text on such a screen: glyphs shaped for the device pixels, not logical pixels
+// enlarged.
+void tst_Bitmap32::scaledTextIsDrawnAtDeviceResolution() {
+    QFETCH(double, scale);
+    QFETCH(int, orientation);
+    QFETCH(QPoint, origin);
+
+    const QString text = QStringLiteral("Seite 1");
+    TBitmap32 bmp;
+    bmp.SetSize(26, 160, scale);
+    bmp.FontColor = 0xFF000000u;
+    bmp.FontOrientation = orientation;
+    paintAll(bmp, kBackground);
+    bmp.Textout(origin.x(), origin.y(), text);
+
+    QImage expected(bmp.Width(), bmp.Height(), QImage::Format_ARGB32);
+    expected.fill(QColor::fromRgba(kBackground));
+    expected.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&expected);
+        painter.setFont(bmp.Font());
+        painter.setPen(QColor::fromRgba(bmp.FontColor));
+        if (orientation == 900) {
+            painter.translate(origin.x(), origin.y() + 1);
+            painter.rotate(-90);
+        } else {
+            painter.translate(origin.x(), origin.y());
+        }
+        painter.drawText(QPointF(0, painter.fontMetrics().ascent()), text);
+    }
+    const QString differences =
+        pixelDifferences(bmp, [&](int x, int y) { return TColor32(expected.pixel(x, y)); });
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+
+    const QRect ink = changedPixels(bmp, kBackground);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(!madeOfTwoByTwoBlocks(bmp, ink), "the text is logical pixels enlarged");
+}
+
+void tst_Bitmap32::scaledTextStartsOnTheDeviceGrid_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QRect>("cellColumns"); // the device columns of the text's cells, any rows
+    QTest::addColumn<int>("startRow");      // the last device row of the first logical row
+
+    // A caption at (7, 148) reading upward, 13 logical pixels across: its cells start at the first
+    // device column of logical column 7 and end before that of column 20; it begins on the last device
+    // row of logical row 148.
+    QTest::newRow("1.25") << 1.25 << QRect(QPoint(9, 0), QPoint(24, 0)) << 185;
+    QTest::newRow("1.5") << 1.5 << QRect(QPoint(11, 0), QPoint(29, 0)) << 223;
+    QTest::newRow("2") << 2.0 << QRect(QPoint(14, 0), QPoint(39, 0)) << 297;
+    QTest::newRow("3") << 3.0 << QRect(QPoint(21, 0), QPoint(59, 0)) << 446;
+}
+
+void tst_Bitmap32::scaledTextStartsOnTheDeviceGrid() {
+    QFETCH(double, scale);
+    QFETCH(QRect, cellColumns);
+    QFETCH(int, startRow);
+
+    TBitmap32 bmp;
+    bmp.SetSize(26, 160, scale);
+    bmp.FontColor = 0xFF000000u;
+    bmp.FontOrientation = 900;
+    paintAll(bmp, kBackground);
+    bmp.Textout(7, 148, QStringLiteral("Seite 1"));
+    const QRect ink = changedPixels(bmp, kBackground);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= cellColumns.left() && ink.right() <= cellColumns.right(),
+             qPrintable(QStringLiteral("ink in columns %1 to %2").arg(ink.left()).arg(ink.right())));
+    // The first glyph stands on the start row or within a logical pixel above it (its side bearing).
+    QVERIFY2(ink.bottom() <= startRow && ink.bottom() >= startRow - int(2 * scale),
+             qPrintable(QStringLiteral("ink ends at row %1").arg(ink.bottom())));
+}
+
+void tst_Bitmap32::scaledDrawToCopiesDevicePixels_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("3") << 3.0;
+}
+
+// On a device of the same ratio each device pixel of the bitmap lands on one device pixel.
+void tst_Bitmap32::scaledDrawToCopiesDevicePixels() {
+    QFETCH(double, scale);
+
+    TBitmap32 bmp;
+    bmp.SetSize(26, 40, scale);
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x)
+            bmp.SetPixel(x, y, 0xFF000000u | TColor32(x * 7) << 16 | TColor32(y * 5) << 8 | TColor32(x + y));
+    QImage target(bmp.Width(), bmp.Height(), QImage::Format_RGB32);
+    target.setDevicePixelRatio(scale);
+    target.fill(Qt::blue);
+    bmp.DrawTo(&target);
+    const QString differences =
+        pixelDifferences(bmp, [&](int x, int y) { return TColor32(target.pixel(x, y)); });
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
 QTEST_MAIN(tst_Bitmap32)

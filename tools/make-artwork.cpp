@@ -1,6 +1,8 @@
 // Draws the artwork shipped in resources/:
 //   pins/pin-unpinned.png     pushpin lying on its side (panel not pinned)
 //   pins/pin-pinned.png       pushpin standing upright (panel pinned)
+//   pins/pin-*-2x.png         the same two strips at twice the resolution, for screens with two or
+//                             more device pixels to a logical one
 //   pictures/breakwater.png   a rough sea breaking over a stone breakwater
 //
 // Every image is generated procedurally and deterministically (fixed seeds, no
@@ -12,6 +14,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 #include <algorithm>
@@ -263,6 +268,85 @@ QImage makePinStrip(bool upright) {
                     pixel = toQRgb(pinTone(code, palette));
                 }
                 strip.setPixel(cell * kCell + x, y, pixel);
+            }
+        }
+    }
+    return strip;
+}
+
+// The same pins drawn as shapes at twice the resolution, on the cells' logical grid of 19 x 19: the
+// needle, the collar, the shaft and the head sit on the columns and rows that the pixel art gives
+// them, so the two strips show the same pin wherever a screen picks either.
+constexpr int kDetailedScale = 2;
+
+QColor toQColor(const Rgb& c) {
+    return QColor(toByte(c.r), toByte(c.g), toByte(c.b));
+}
+
+// A vertical gradient through the given tones, evenly spaced from y0 to y1.
+QLinearGradient tones(double y0, double y1, std::initializer_list<Rgb> stops) {
+    QLinearGradient gradient(0, y0, 0, y1);
+    const double last = double(stops.size() - 1);
+    int i = 0;
+    for (const Rgb& stop : stops)
+        gradient.setColorAt(i++ / last, toQColor(stop));
+    return gradient;
+}
+
+// The lying pin, point to the left, into a cell of 38 x 38 pixels on the background.
+void drawLyingPin2x(QImage& cell, const PinPalette& palette) {
+    cell.fill(toQColor(kPinBackground));
+    QPainter painter(&cell);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kDetailedScale, kDetailedScale);
+    const double outline = 1.0 / kDetailedScale; // one device pixel
+    const double axis = 9.5;                     // the middle row
+
+    // Needle: from its point at column 2 to the collar, fading into the background at the point.
+    QPainterPath needle;
+    needle.moveTo(2.0, axis);
+    needle.lineTo(7.2, axis - 0.45);
+    needle.lineTo(7.2, axis + 0.45);
+    needle.closeSubpath();
+    QLinearGradient needleTone(2.0, 0, 5.0, 0);
+    needleTone.setColorAt(0, toQColor(mix(kPinBackground, palette.shade, 0.5)));
+    needleTone.setColorAt(1, toQColor(palette.dark));
+    painter.fillPath(needle, needleTone);
+
+    // Shaft between collar and head: shaded above, lit across the middle, dark below.
+    painter.fillRect(QRectF(8.8, 8.0, 2.4, 3.0),
+                     tones(8.0, 11.0, {palette.shade, palette.light, palette.mid, palette.dark}));
+
+    // Collar, a disc seen edge on: its dark face towards the point, lit on the far side.
+    const QRectF collar(7.0, 5.2, 2.0, 8.6);
+    painter.setPen(QPen(toQColor(palette.dark), outline));
+    painter.setBrush(tones(collar.top(), collar.bottom(), {palette.light, palette.mid, palette.shade}));
+    painter.drawRoundedRect(collar.adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2), 0.9, 0.9);
+    painter.fillRect(QRectF(7.0 + outline, 6.0, 0.6, 7.0), toQColor(palette.dark));
+
+    // Head: a rounded block with a glossy stripe near its top.
+    const QRectF head(11.0, 6.0, 5.0, 7.0);
+    painter.setBrush(tones(head.top(), head.bottom(),
+                           {palette.mid, palette.high, palette.light, palette.mid, palette.shade}));
+    painter.drawRoundedRect(head.adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2), 1.1, 1.1);
+    painter.end();
+}
+
+QImage makePinStrip2x(bool upright) {
+    const int cellSize = kCell * kDetailedScale;
+    QImage strip(cellSize * kCells, cellSize, QImage::Format_ARGB32);
+    QImage lying(cellSize, cellSize, QImage::Format_ARGB32);
+    for (int cell = 0; cell < kCells; ++cell) {
+        drawLyingPin2x(lying, cell == 0 ? kPinNormal : kPinLight);
+        for (int y = 0; y < cellSize; ++y) {
+            for (int x = 0; x < cellSize; ++x) {
+                QRgb pixel;
+                if (cell == 1)
+                    pixel = qRgb(0, 0, 0); // disabled cell: solid black
+                else
+                    // Upright is the lying pin turned a quarter counter-clockwise, as in the pixel art.
+                    pixel = upright ? lying.pixel(cellSize - 1 - y, x) : lying.pixel(x, y);
+                strip.setPixel(cell * cellSize + x, y, qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
             }
         }
     }
@@ -790,6 +874,8 @@ int main(int argc, char** argv) {
 
     bool ok = writePng(makePinStrip(false), dir.filePath(QStringLiteral("pins/pin-unpinned.png")));
     ok = writePng(makePinStrip(true), dir.filePath(QStringLiteral("pins/pin-pinned.png"))) && ok;
+    ok = writePng(makePinStrip2x(false), dir.filePath(QStringLiteral("pins/pin-unpinned-2x.png"))) && ok;
+    ok = writePng(makePinStrip2x(true), dir.filePath(QStringLiteral("pins/pin-pinned-2x.png"))) && ok;
     ok = writePng(makeBreakwater(), dir.filePath(QStringLiteral("pictures/breakwater.png"))) && ok;
     return ok ? 0 : 1;
 }

@@ -136,9 +136,11 @@ void TControl::moveEvent(QMoveEvent* event) {
 }
 
 void TControl::FollowQtGeometry() {
-    if (geometry() == BoundsGeometry() || IsDestroying())
+    // A copy: QWidget::geometry() refers to the widget's own rectangle, which placing it changes.
+    const QRect placed = geometry();
+    if (placed == BoundsGeometry() || IsDestroying())
         return;
-    guarded([this] { PlacedByQt(geometry()); });
+    guarded([this, placed] { PlacedByQt(placed); });
 }
 
 void TControl::PlacedByQt(const QRect& geometry) {

@@ -17,9 +17,18 @@ void TSpeedButton::SetNumGlyphs(int value) {
     update();
 }
 
-void TSpeedButton::SetGlyph(const QImage& glyph) {
+void TSpeedButton::SetGlyph(const QImage& glyph, const QImage& glyph2x) {
     FGlyph = glyph;
+    FGlyph2x = glyph2x;
     update();
+}
+
+bool TSpeedButton::ShowsGlyph2x() const {
+    return !FGlyph.isNull() && !FGlyph2x.isNull() && devicePixelRatioF() > 1;
+}
+
+void TSpeedButton::Click() {
+    TControl::Click();
 }
 
 int TSpeedButton::VisibleCell() const {
@@ -65,7 +74,16 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     const int cellWidth = FGlyph.width() / FNumGlyphs;
     const QRect source(cell * cellWidth, 0, cellWidth, FGlyph.height());
     const QPoint at((Width() - cellWidth) / 2, (Height() - FGlyph.height()) / 2);
-    painter.drawImage(at, FGlyph, source);
+    if (!ShowsGlyph2x()) {
+        painter.drawImage(at, FGlyph, source);
+        return;
+    }
+    // The detailed strip covers the same logical cell; only at ratio 2 is it copied pixel for pixel, at
+    // other ratios it is resampled smoothly rather than in blocks.
+    const int cellWidth2x = FGlyph2x.width() / FNumGlyphs;
+    const QRect source2x(cell * cellWidth2x, 0, cellWidth2x, FGlyph2x.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(at, source.size()), FGlyph2x, source2x);
 }
 
 } // namespace host

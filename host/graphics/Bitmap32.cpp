@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace host {
 
@@ -42,18 +43,12 @@ quint64 fontDatabaseGeneration() {
     return g_fontDatabaseGeneration.load(std::memory_order_relaxed);
 }
 
-// Text direction in tenths of a degree -> the painter's transform that puts the first pixel of the
-// text's cell exactly on (x, y): rotating about a pixel corner would shift it by one pixel for
-// 90 degrees.
-QTransform textTransform(int x, int y, int orientation) {
-    const qreal angle = -orientation / 10.0;
-    QTransform rotation;
-    rotation.rotate(angle);
-    const QPointF firstPixelCentre = rotation.map(QPointF(0.5, 0.5));
-    QTransform transform;
-    transform.translate(x + 0.5 - firstPixelCentre.x(), y + 0.5 - firstPixelCentre.y());
-    transform.rotate(angle);
-    return transform;
+// A point of the logical grid on the device's: a pixel corner stays on a pixel corner, so that text
+// starts where the fills and lines of the same logical pixel do; any other point is only scaled.
+qreal onDeviceGrid(qreal v, double scale) {
+    if (scale == 1.0 || v != std::floor(v))
+        return v * scale;
+    return std::floor(v * scale + 0.5);
 }
 
 } // namespace
@@ -91,16 +86,32 @@ TBitmap32::~TBitmap32() {
     endTextPainter();
 }
 
-void TBitmap32::SetSize(int w, int h) {
+void TBitmap32::SetSize(int w, int h, double scale) {
     w = std::max(w, 0);
     h = std::max(h, 0);
-    if (w == m_width && h == m_height)
+    if (!(scale >= MinScale && scale <= MaxScale))
+        scale = 1.0;
+    if (w == m_logicalWidth && h == m_logicalHeight && scale == m_scale)
         return;
     endTextPainter();
-    m_width = w;
-    m_height = h;
-    m_pixels.resize(std::size_t(w) * std::size_t(h));
+    m_logicalWidth = w;
+    m_logicalHeight = h;
+    m_scale = scale;
+    // At most MaxScale times an int: the rounding stays exact in a double, the result fits an int only
+    // after the clamp.
+    const auto deviceSize = [scale](int n) {
+        return int(std::min<double>(std::floor(n * scale + 0.5), std::numeric_limits<int>::max()));
+    };
+    m_width = deviceSize(w);
+    m_height = deviceSize(h);
+    m_pixels.resize(std::size_t(m_width) * std::size_t(m_height));
     rebuildViews();
+}
+
+qint64 TBitmap32::DeviceCoordinate(qint64 v) const {
+    if (m_scale == 1.0)
+        return v;
+    return qint64(std::floor(double(v) * m_scale + 0.5));
 }
 
 void TBitmap32::rebuildViews() {
@@ -113,6 +124,8 @@ void TBitmap32::rebuildViews() {
     const qsizetype stride = qsizetype(m_width) * qsizetype(sizeof(TColor32));
     m_view = QImage(data, m_width, m_height, stride, QImage::Format_ARGB32);
     m_opaqueView = QImage(data, m_width, m_height, stride, QImage::Format_RGB32);
+    // Only the copy to a surface goes by the ratio; text is drawn through transforms of its own.
+    m_opaqueView.setDevicePixelRatio(m_scale);
 }
 
 TColor32 TBitmap32::PixelS(int x, int y) const {
@@ -133,15 +146,19 @@ void TBitmap32::SetPixel(int x, int y, TColor32 c) {
 }
 
 void TBitmap32::FillRectS(int x1, int y1, int x2, int y2, TColor32 c) {
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, m_width);
-    y2 = std::min(y2, m_height);
-    if (x2 <= x1 || y2 <= y1)
+    fillLogical(x1, y1, x2, y2, c);
+}
+
+void TBitmap32::fillLogical(qint64 x1, qint64 y1, qint64 x2, qint64 y2, TColor32 c) {
+    const int left = int(std::clamp<qint64>(DeviceCoordinate(x1), 0, m_width));
+    const int top = int(std::clamp<qint64>(DeviceCoordinate(y1), 0, m_height));
+    const int right = int(std::clamp<qint64>(DeviceCoordinate(x2), 0, m_width));
+    const int bottom = int(std::clamp<qint64>(DeviceCoordinate(y2), 0, m_height));
+    if (right <= left || bottom <= top)
         return;
-    for (int y = y1; y < y2; ++y) {
+    for (int y = top; y < bottom; ++y) {
         TColor32* row = m_pixels.data() + std::size_t(y) * std::size_t(m_width);
-        std::fill(row + x1, row + x2, c);
+        std::fill(row + left, row + right, c);
     }
 }
 
@@ -162,26 +179,17 @@ void TBitmap32::LineToS(int x, int y) {
         return;
 
     if (y == y0 || x == x0) {
-        // Inclusive pixel range along the line, end point dropped, clipped.
+        // Inclusive pixel range along the line, end point dropped; the fill clips it.
         const bool horizontal = y == y0;
         const qint64 from = horizontal ? x0 : y0;
         const qint64 to = horizontal ? x : y;
         const qint64 across = horizontal ? y : x;
-        const qint64 limit = horizontal ? m_width : m_height;
-        if (across < 0 || across >= (horizontal ? m_height : m_width))
-            return;
-        qint64 lo = to > from ? from : to + 1;
-        qint64 hi = to > from ? to - 1 : from;
-        lo = std::max<qint64>(lo, 0);
-        hi = std::min<qint64>(hi, limit - 1);
-        if (horizontal) {
-            TColor32* row = m_pixels.data() + std::size_t(across) * std::size_t(m_width);
-            for (qint64 i = lo; i <= hi; ++i)
-                row[i] = PenColor;
-        } else {
-            for (qint64 i = lo; i <= hi; ++i)
-                m_pixels[std::size_t(i) * std::size_t(m_width) + std::size_t(across)] = PenColor;
-        }
+        const qint64 lo = to > from ? from : to + 1;
+        const qint64 hi = to > from ? to - 1 : from;
+        if (horizontal)
+            fillLogical(lo, across, hi + 1, across + 1, PenColor);
+        else
+            fillLogical(across, lo, across + 1, hi + 1, PenColor);
         return;
     }
 
@@ -192,8 +200,8 @@ void TBitmap32::LineToS(int x, int y) {
     const qint64 db = std::abs((xMajor ? y : x) - b0);
     const qint64 sa = (xMajor ? x : y) > a0 ? 1 : -1;
     const qint64 sb = (xMajor ? y : x) > b0 ? 1 : -1;
-    const qint64 majorLimit = xMajor ? m_width : m_height;
-    const qint64 minorLimit = xMajor ? m_height : m_width;
+    const qint64 majorLimit = xMajor ? m_logicalWidth : m_logicalHeight;
+    const qint64 minorLimit = xMajor ? m_logicalHeight : m_logicalWidth;
 
     // Only the steps whose major coordinate lies inside the bitmap are walked.
     qint64 first = sa > 0 ? -a0 : a0 - (majorLimit - 1);
@@ -212,7 +220,7 @@ void TBitmap32::LineToS(int x, int y) {
             continue;
         const qint64 px = xMajor ? a : b;
         const qint64 py = xMajor ? b : a;
-        m_pixels[std::size_t(py) * std::size_t(m_width) + std::size_t(px)] = PenColor;
+        fillLogical(px, py, px + 1, py + 1, PenColor);
     }
 }
 
@@ -232,21 +240,33 @@ void TBitmap32::MoveToF(double x, double y) {
 }
 
 // Each channel becomes (new * w + old * (255 - w) + 127) / 255 with
-// w = entryAlpha * 253 / 255 (integer division); the pixel's alpha is kept.
+// w = entryAlpha * 253 / 255 (integer division); the pixel's alpha is kept. (x, y) is a logical pixel
+// inside the bitmap: all of its device pixels take the entry.
 void TBitmap32::blendStipplePixel(int x, int y, TColor32 entry) {
     const quint32 alpha = entry >> 24;
     if (alpha == 0)
         return;
     const quint32 w = alpha * kStippleMasterAlpha / 255;
-    TColor32& pixel = m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
-    const TColor32 old = pixel;
-    TColor32 result = old & 0xFF000000u;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const quint32 o = (old >> shift) & 0xFFu;
-        const quint32 n = (entry >> shift) & 0xFFu;
-        result |= ((n * w + o * (255 - w) + 127) / 255) << shift;
+    const auto blend = [entry, w](TColor32& pixel) {
+        const TColor32 old = pixel;
+        TColor32 result = old & 0xFF000000u;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const quint32 o = (old >> shift) & 0xFFu;
+            const quint32 n = (entry >> shift) & 0xFFu;
+            result |= ((n * w + o * (255 - w) + 127) / 255) << shift;
+        }
+        pixel = result;
+    };
+    // One device pixel to a logical one is the common case, and a focus frame has hundreds of dots.
+    if (m_scale == 1.0) {
+        blend(m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)]);
+        return;
     }
-    pixel = result;
+    const qint64 right = std::min<qint64>(DeviceCoordinate(qint64(x) + 1), m_width);
+    const qint64 bottom = std::min<qint64>(DeviceCoordinate(qint64(y) + 1), m_height);
+    for (qint64 py = DeviceCoordinate(y); py < bottom; ++py)
+        for (qint64 px = DeviceCoordinate(x); px < right; ++px)
+            blend(m_pixels[std::size_t(py) * std::size_t(m_width) + std::size_t(px)]);
 }
 
 // The side visits round(max(|dx|, |dy|)) points spaced one pixel apart along the major
@@ -276,7 +296,7 @@ void TBitmap32::LineToFSP(double x, double y) {
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const double start = xMajor ? x0 : y0;
     const double step = xMajor ? ux : uy;
-    const double limit = xMajor ? m_width : m_height;
+    const double limit = xMajor ? m_logicalWidth : m_logicalHeight;
     double kFirst = step > 0 ? (-1.0 - start) / step : (start - limit) / -step;
     double kLast = step > 0 ? (limit - start) / step : (start + 1.0) / -step;
     kFirst = std::max(std::floor(kFirst), 0.0);
@@ -288,7 +308,7 @@ void TBitmap32::LineToFSP(double x, double y) {
     for (qint64 k = qint64(kFirst); k <= qint64(kLast); ++k) {
         const double fx = std::floor(x0 + double(k) * ux + 0.5);
         const double fy = std::floor(y0 + double(k) * uy + 0.5);
-        if (fx < 0 || fy < 0 || fx >= m_width || fy >= m_height)
+        if (fx < 0 || fy < 0 || fx >= m_logicalWidth || fy >= m_logicalHeight)
             continue;
         double slot = std::fmod(std::floor(counter0 + double(k) * StippleStep), n);
         if (slot < 0)
@@ -426,7 +446,7 @@ void TBitmap32::Textout(int x, int y, const QString& t) {
         m_text->penSet = true;
         m_text->penColor = FontColor;
     }
-    painter.setTransform(textTransform(x, y, FontOrientation));
+    painter.setTransform(textTransform(x, y));
     for (const QGlyphRun& run : shaped->runs)
         painter.drawGlyphRun(QPointF(0, shaped->ascent), run);
 }
@@ -437,10 +457,26 @@ void TBitmap32::drawTextUncached(int x, int y, const QString& t) {
     QPainter painter(&m_view);
     painter.setFont(m_font);
     painter.setPen(QColor::fromRgba(FontColor));
-    painter.setTransform(textTransform(x, y, FontOrientation));
+    painter.setTransform(textTransform(x, y));
     painter.drawText(QPointF(0, painter.fontMetrics().ascent()), t);
     painter.end();
     Q_ASSERT(m_view.constBits() == reinterpret_cast<const uchar*>(m_pixels.data()));
+}
+
+// Text direction in tenths of a degree -> the painter's transform that puts the first pixel of the
+// text's cell exactly on (x, y): rotating about a pixel corner would shift it by one pixel for
+// 90 degrees. The glyphs are drawn at the bitmap's scale, at device resolution.
+QTransform TBitmap32::textTransform(int x, int y) const {
+    const qreal angle = -FontOrientation / 10.0;
+    QTransform rotation;
+    rotation.rotate(angle);
+    const QPointF firstPixelCentre = rotation.map(QPointF(0.5, 0.5));
+    QTransform transform;
+    transform.translate(onDeviceGrid(x + 0.5 - firstPixelCentre.x(), m_scale),
+                        onDeviceGrid(y + 0.5 - firstPixelCentre.y(), m_scale));
+    transform.rotate(angle);
+    transform.scale(m_scale, m_scale);
+    return transform;
 }
 
 void TBitmap32::DrawTo(QPainter& painter) const {
@@ -459,6 +495,7 @@ void TBitmap32::DrawTo(QPainter& painter) const {
         m_opaqueCopyView = QImage(reinterpret_cast<uchar*>(m_opaqueCopy.data()), m_width, m_height,
                                   qsizetype(m_width) * qsizetype(sizeof(TColor32)), QImage::Format_RGB32);
     }
+    m_opaqueCopyView.setDevicePixelRatio(m_scale);
     std::transform(m_pixels.begin(), m_pixels.end(), m_opaqueCopy.begin(),
                    [](TColor32 c) { return c | 0xFF000000u; });
     painter.drawImage(QPoint(0, 0), m_opaqueCopyView);

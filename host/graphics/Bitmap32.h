@@ -14,6 +14,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QTransform;
 
 namespace host {
 
@@ -22,6 +23,12 @@ namespace host {
 // rendering and raw pixel writes share the very same memory and nothing is copied to draw.
 // Text keeps one painter open on that memory and remembers the last few strings it shaped, so
 // drawing the same captions again costs no heap allocation.
+//
+// A bitmap can have more device pixels than logical ones (a screen's device pixel ratio, its
+// Scale()): the drawing operations then take logical coordinates, and each logical pixel covers the
+// device pixels from round(x * Scale()) up to, not including, round((x + 1) * Scale()) across and the
+// same down, so lines and dots land on whole device pixels and text is drawn at device resolution.
+// At Scale() 1 the two kinds of pixel are the same.
 class ZAREL_HOST_GRAPHICS_EXPORT TBitmap32 {
 public:
     TBitmap32();
@@ -29,21 +36,32 @@ public:
     TBitmap32(const TBitmap32&) = delete;
     TBitmap32& operator=(const TBitmap32&) = delete;
 
-    // Makes the bitmap w x h (negative counts as 0); keeps the buffer untouched when the size is unchanged.
-    void SetSize(int w, int h);
+    // Makes the bitmap w x h logical pixels (negative counts as 0) at `scale` device pixels per logical
+    // pixel: it holds round(w * scale) x round(h * scale) pixels. A scale that is not a number from
+    // MinScale to MaxScale counts as 1. Keeps the buffer untouched when nothing changes.
+    void SetSize(int w, int h, double scale = 1.0);
+    // The size in device pixels, the pixels that the buffer holds.
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // Device pixels per logical pixel.
+    double Scale() const { return m_scale; }
     // True when the bitmap has no pixels.
     bool Empty() const { return m_width == 0 || m_height == 0; }
+    // The scales that SetSize takes; no screen comes near either end.
+    static constexpr double MinScale = 0.25;
+    static constexpr double MaxScale = 16.0;
 
-    // The pixel at (x, y), or 0 outside the bitmap.
+    // The device pixel at (x, y), or 0 outside the bitmap.
     TColor32 PixelS(int x, int y) const;
-    // The pixel at (x, y); (x, y) must lie inside the bitmap.
+    // The device pixel at (x, y); (x, y) must lie inside the bitmap.
     TColor32 Pixel(int x, int y) const;
-    // Writes c at (x, y) unless that lies outside the bitmap.
+    // Writes c at device pixel (x, y) unless that lies outside the bitmap.
     void SetPixel(int x, int y, TColor32 c);
+    // The first device pixel of logical coordinate v (the rounding of v * Scale()).
+    qint64 DeviceCoordinate(qint64 v) const;
 
-    // Writes c unblended into columns x1..x2-1 of rows y1..y2-1, clipped to the bitmap.
+    // Writes c unblended into columns x1..x2-1 of rows y1..y2-1, clipped to the bitmap. Like every
+    // drawing operation below, in logical coordinates.
     void FillRectS(int x1, int y1, int x2, int y2, TColor32 c);
 
     // Colour written by LineToS.
@@ -75,19 +93,20 @@ public:
     // Text direction in tenths of a degree counter-clockwise: 0 reads left to right, 900 bottom to top.
     int FontOrientation = 0;
 
-    // Height of the font's character cell for t, measured across the writing direction.
+    // Height of the font's character cell for t, measured across the writing direction, in logical pixels.
     int TextHeight(const QString& t) const;
     // Draws t without a background; (x, y) is the top-left pixel of the first character cell in the text's
     // own frame. Tabs advance to the next multiple of 80 pixels; line breaks do not break the line.
     void Textout(int x, int y, const QString& t);
 
-    // Copies the bitmap 1:1 to (0, 0) of the painter's coordinate system, opaque (alpha is ignored).
+    // Copies the bitmap to (0, 0) of the painter's coordinate system, opaque (alpha is ignored): one device
+    // pixel of the bitmap to one of a device with the same device pixel ratio as the bitmap's scale.
     void DrawTo(QPainter& painter) const;
     // Same as DrawTo(QPainter&) onto a fresh painter on device.
     void DrawTo(QPaintDevice* device) const;
 
-    // An ARGB32 view of the pixel memory; valid until the next SetSize that changes the size. A copy of it
-    // shares the pixel memory and sees later drawing.
+    // An ARGB32 view of the pixel memory, in device pixels; valid until the next SetSize that changes the
+    // size. A copy of it shares the pixel memory and sees later drawing.
     const QImage& image() const;
     // The pixel memory, row-major; null when empty.
     const TColor32* bits() const { return Empty() ? nullptr : m_pixels.data(); }
@@ -106,9 +125,16 @@ private:
     // Draws t with a painter of its own, shaping it again (the persistent painter must be closed).
     void drawTextUncached(int x, int y, const QString& t);
     void blendStipplePixel(int x, int y, TColor32 entry);
+    // Writes c into the device pixels of logical columns x1..x2-1 and rows y1..y2-1, clipped.
+    void fillLogical(qint64 x1, qint64 y1, qint64 x2, qint64 y2, TColor32 c);
+    // The transform that puts the first pixel of the text's cell on logical pixel (x, y).
+    QTransform textTransform(int x, int y) const;
 
     int m_width = 0;
     int m_height = 0;
+    int m_logicalWidth = 0;
+    int m_logicalHeight = 0;
+    double m_scale = 1.0;
     std::vector<TColor32> m_pixels;
     QImage m_view;       // Format_ARGB32 over m_pixels: what Textout paints on
     QImage m_opaqueView; // Format_RGB32 over m_pixels: what DrawTo copies from

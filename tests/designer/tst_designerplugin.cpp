@@ -14,6 +14,14 @@
 
 Q_DECLARE_METATYPE(QDesignerCustomWidgetInterface*)
 
+namespace {
+// The one part of Designer that the plugin asks for: where extensions are registered.
+class DesignerCore : public QDesignerFormEditorInterface {
+public:
+    using QDesignerFormEditorInterface::setExtensionManager;
+};
+} // namespace
+
 class tst_DesignerPlugin : public QObject {
     Q_OBJECT
 
@@ -32,7 +40,7 @@ private:
 
     QPluginLoader FLoader;
     QDesignerCustomWidgetCollectionInterface* FCollection = nullptr;
-    QDesignerFormEditorInterface FCore;
+    DesignerCore FCore;
     QExtensionManager FExtensions;
 };
 
@@ -134,6 +142,9 @@ void tst_DesignerPlugin::panelIsMadeInTheDesigningState() {
 void tst_DesignerPlugin::designedWidthIsTheOpenWidth() {
     QWidget form;
     QWidget* panel = widget(QStringLiteral("zarel::TZarelAnimationPanel"))->createWidget(&form);
+    form.resize(600, 400);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Designer sizes what it places with setGeometry: that width is the one it opens to.
     panel->setGeometry(0, 0, 220, 300);
     QCOMPARE(panel->width(), 220);
@@ -141,6 +152,7 @@ void tst_DesignerPlugin::designedWidthIsTheOpenWidth() {
     QVERIFY(panel->setProperty("openWidth", 160)); // the property editor's write: the panel takes it
     QCOMPARE(panel->width(), 160);
     QCOMPARE(panel->sizeHint().width(), 160); // in a layout, too
+    form.close();
 }
 
 void tst_DesignerPlugin::containerExtension() {
@@ -152,7 +164,8 @@ void tst_DesignerPlugin::containerExtension() {
     QCOMPARE(pages->count(), 0);
 
     // As Designer reads a panel's pages, then inserts one of its own (a plain widget) before the second.
-    QDesignerCustomWidgetInterface* pageWidget = widget(QStringLiteral("zarel::TZarelAnimationPanelTabsheet"));
+    QDesignerCustomWidgetInterface* pageWidget =
+        widget(QStringLiteral("zarel::TZarelAnimationPanelTabsheet"));
     QWidget* first = pageWidget->createWidget(panel);
     QWidget* second = pageWidget->createWidget(panel);
     first->setProperty("caption", QStringLiteral("Eins"));

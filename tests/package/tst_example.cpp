@@ -42,7 +42,10 @@ const QRect kTextBesidePinned(kToolsOpen + 3, 5, 60, 20);
 QString edgeLineAt(const QImage& image, int x, const QString& what) {
     const QRgb grey = rgbAt(image, x, 0);
     if (qRed(grey) != qGreen(grey) || qGreen(grey) != qBlue(grey) || qRed(grey) < 0x80 || qRed(grey) > 0xB0)
-        return QStringLiteral("%1 at %2: pixel (%2, 0) is %3, not a mid grey").arg(what).arg(x).arg(hex(grey));
+        return QStringLiteral("%1 at %2: pixel (%2, 0) is %3, not a mid grey")
+            .arg(what)
+            .arg(x)
+            .arg(hex(grey));
     return column(image, x, grey, what);
 }
 
@@ -95,11 +98,11 @@ void tst_Example::init() {
     // Both panels shut to their strips, the editor between them.
     const QString wrong = waitFor(
         [](const QImage& image) {
-            return firstOf({leftEdgeAt(image, kShutWidth - 1),
-                            edgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right edge line")),
-                            filled(image, QRect(kOverTheEditor, QSize(1, 1)), kEditorFace,
-                                   QStringLiteral("editor")),
-                            textIn(image, kTextBesideShut, kEditorFace)});
+            return firstOf(
+                {leftEdgeAt(image, kShutWidth - 1),
+                 edgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right edge line")),
+                 filled(image, QRect(kOverTheEditor, QSize(1, 1)), kEditorFace, QStringLiteral("editor")),
+                 textIn(image, kTextBesideShut, kEditorFace)});
         },
         QStringLiteral("both panels shut"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -115,12 +118,12 @@ void tst_Example::hoverOpensOverTheEditorAndLeavingShuts() {
     QVERIFY(FProgram->moveTo(kOverToolsStrip).isEmpty());
     QString wrong = waitFor(
         [](const QImage& image) {
-            return firstOf({leftEdgeAt(image, kToolsOpen - 1),
-                            filled(image, QRect(kPageSpot, QSize(1, 1)), kStripFace,
-                                   QStringLiteral("the first page's face")),
-                            // The editor did not move: it lies under the panel, its right part as it was.
-                            filled(image, QRect(kOverTheEditor, QSize(1, 1)), kEditorFace,
-                                   QStringLiteral("editor"))});
+            return firstOf(
+                {leftEdgeAt(image, kToolsOpen - 1),
+                 filled(image, QRect(kPageSpot, QSize(1, 1)), kStripFace,
+                        QStringLiteral("the first page's face")),
+                 // The editor did not move: it lies under the panel, its right part as it was.
+                 filled(image, QRect(kOverTheEditor, QSize(1, 1)), kEditorFace, QStringLiteral("editor"))});
         },
         QStringLiteral("left panel open over the editor"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -136,8 +139,8 @@ void tst_Example::hoverOpensOverTheEditorAndLeavingShuts() {
 
 void tst_Example::pinHoldsItOpenWithTheEditorBeside() {
     QVERIFY(FProgram->moveTo(kOverToolsStrip).isEmpty());
-    QString wrong =
-        waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); }, QStringLiteral("open"));
+    QString wrong = waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); },
+                            QStringLiteral("open"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY(FProgram->clickAt(kLeftPin).isEmpty());
     QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
@@ -147,7 +150,8 @@ void tst_Example::pinHoldsItOpenWithTheEditorBeside() {
     };
     wrong = waitFor(pinned, QStringLiteral("pinned open, the editor beside it"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    wrong = screenStays([this] { return FProgram->grab(); }, pinned, QStringLiteral("still pinned open"), 500);
+    wrong =
+        screenStays([this] { return FProgram->grab(); }, pinned, QStringLiteral("still pinned open"), 500);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // Unpinned with the pointer away, it shuts and the editor follows it back.
@@ -163,8 +167,8 @@ void tst_Example::pinHoldsItOpenWithTheEditorBeside() {
 
 void tst_Example::tabsAndThePageButton() {
     QVERIFY(FProgram->moveTo(kOverToolsStrip).isEmpty());
-    QString wrong =
-        waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); }, QStringLiteral("open"));
+    QString wrong = waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); },
+                            QStringLiteral("open"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     const QImage formatPage = FProgram->grab();
 
@@ -195,7 +199,8 @@ void tst_Example::tabsAndThePageButton() {
     QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
     wrong = waitFor(
         [](const QImage& image) {
-            return filled(image, QRect(kOverTheEditor, QSize(1, 1)), kTinted, QStringLiteral("tinted editor"));
+            return filled(image, QRect(kOverTheEditor, QSize(1, 1)), kTinted,
+                          QStringLiteral("tinted editor"));
         },
         QStringLiteral("the editor tinted by the page's button"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

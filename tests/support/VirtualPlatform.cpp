@@ -52,7 +52,10 @@ void VirtualPlatform::MessageBox(const QString& text, host::TMessageKind kind) {
 }
 
 void VirtualPlatform::NotifyAccessibility(QAccessibleEvent& event) {
-    Accessibility.push_back({event.object(), event.type(), event.child()});
+    QAccessible::State changed;
+    if (event.type() == QAccessible::StateChanged)
+        changed = static_cast<QAccessibleStateChangeEvent&>(event).changedStates();
+    Accessibility.push_back({event.object(), event.type(), event.child(), changed});
 }
 
 int VirtualPlatform::AccessibilityEvents(const QObject* object, QAccessible::Event type) const {

@@ -47,6 +47,7 @@ public:
         const QObject* object;
         QAccessible::Event type;
         int child;
+        QAccessible::State changed; // the states a StateChanged event names
     };
     std::vector<AccessibilityEvent> Accessibility;
 
