@@ -25,7 +25,7 @@ CTEST_PARALLEL ?= 2
 # Per-test limit in seconds for tests that do not set their own TIMEOUT property.
 CTEST_TIMEOUT ?= 600
 
-FORMAT_DIRS := host components demo tests bench tools fuzz
+FORMAT_DIRS := host components designer examples demo tests bench tools fuzz
 
 # $(call cmake_build,<build dir>,<extra cmake configure arguments>[,<targets>])
 # Configures (cheap when nothing changed) and builds one build directory: everything, or the targets.

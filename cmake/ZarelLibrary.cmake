@@ -23,7 +23,10 @@ function(zarel_add_library target)
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
         CXX_VISIBILITY_PRESET hidden
-        VISIBILITY_INLINES_HIDDEN ON)
+        VISIBILITY_INLINES_HIDDEN ON
+        # Installed shared libraries find each other beside themselves, wherever the prefix is: a
+        # program's own run path does not reach the libraries its libraries need.
+        INSTALL_RPATH "$ORIGIN")
 
     set(include_root ${PROJECT_BINARY_DIR}/include/${target})
     get_filename_component(link_parent ${include_root}/${ARG_HEADERS_AS} DIRECTORY)

@@ -572,6 +572,8 @@ protected:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
+        case QEvent::ShowToParent: // also while the window is not shown yet
+        case QEvent::HideToParent:
         case QEvent::ZOrderChange:
         case QEvent::ParentChange:
             PlaceCarried();
@@ -584,6 +586,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == Carried && event->type() == QEvent::WindowTitleChange)
             guarded([this] { SetCaption(Carried->windowTitle()); });
+        // Whoever shows the widget of a page that is not the one in front (a form designer shows what it
+        // has read) has it hidden again, once that showing is over.
+        if (watched == Carried && event->type() == QEvent::Show && isHidden())
+            QMetaObject::invokeMethod(
+                this, [this] { PlaceCarried(); }, Qt::QueuedConnection);
         return TZarelAnimationPanelTabsheet::eventFilter(watched, event);
     }
 
@@ -594,6 +601,14 @@ private:
         const int border = std::max(0, Border());
         Carried->setGeometry(geometry().adjusted(border, border, -border, -border));
         Carried->setVisible(!isHidden());
+        // Right above this page in the panel's stacking order: a page behind the one in front keeps
+        // its widget behind it as well.
+        const QObjectList& siblings = parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i)
+            if (auto* above = qobject_cast<QWidget*>(siblings[i]); above && above != Carried) {
+                Carried->stackUnder(above);
+                return;
+            }
         Carried->raise();
     }
 };

@@ -90,7 +90,7 @@ public:
     /// Adds `page` at the end: a TZarelAnimationPanelTabsheet joins as it is; any other widget is carried
     /// by a page of its own, with the widget's window title on the tab. (uic adds the pages of a form
     /// designed in Qt Designer so.)
-    void addPage(QWidget* page);
+    Q_INVOKABLE void addPage(QWidget* page);
     /// Adds `page` as addPage does, at position `index` of the pages.
     void insertPage(int index, QWidget* page);
     /// Takes the page at `index` out of the panel, hidden and without a parent; a page made to carry a

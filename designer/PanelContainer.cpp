@@ -6,6 +6,11 @@
 
 namespace zarel::designer {
 
+void markModified(QDesignerFormWindowInterface* form) {
+    form->setDirty(true);
+    emit form->changed();
+}
+
 PanelContainer::PanelContainer(TZarelAnimationPanel* panel, QObject* parent)
     : QObject(parent)
     , FPanel(panel) {}
@@ -28,7 +33,7 @@ void PanelContainer::setCurrentIndex(int index) {
     FPanel->setCurrentIndex(index);
     // The current page is part of the form: switching it is a change to save.
     if (QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(FPanel))
-        form->setDirty(true);
+        markModified(form);
 }
 
 void PanelContainer::addWidget(QWidget* page) {

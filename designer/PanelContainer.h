@@ -9,7 +9,13 @@ namespace zarel {
 class TZarelAnimationPanel;
 }
 
+class QDesignerFormWindowInterface;
+
 namespace zarel::designer {
+
+// Marks a form of Designer's as changed, as its own editing commands do: the title shows it and
+// closing asks to save.
+void markModified(QDesignerFormWindowInterface* form);
 
 // The side panel's pages as Qt Designer manages a multi-page container: count, add, insert, remove
 // and the current page. A page Designer inserts itself is a plain widget, which the panel carries on a

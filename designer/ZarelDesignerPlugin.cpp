@@ -12,6 +12,7 @@
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QExtensionManager>
 
+#include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
 
@@ -37,7 +38,7 @@ public:
     explicit FormWindowDesigner(QDesignerFormWindowInterface* form)
         : QObject(form)
         , FForm(form) {}
-    void Modified() override { FForm->setDirty(true); }
+    void Modified() override { markModified(FForm); }
 
 private:
     QDesignerFormWindowInterface* FForm;
@@ -51,30 +52,32 @@ void attachFormDesigner(QWidget* widget) {
     host::AttachDesigner(form, new FormWindowDesigner(form));
 }
 
-// A click on a tab of the strip switches pages in Designer as well; a page switched so is a change of
-// the form, as one switched through Designer's own page commands is.
-class TabClickWatch : public QObject {
+// A click on a tab of the strip switches pages in Designer too, as the host library's designer lets it
+// (the strip answers its design-time hit test). Designer takes every mouse press on the widgets of a
+// form for its own editing, so this looks at the presses before any widget does: a press on a tab
+// switches the page and marks the form modified, as switching pages through Designer's commands does,
+// and Designer then goes on and selects the panel.
+class DesignerTabClicks : public QObject {
 public:
-    TabClickWatch(TZarelAnimationPanel* panel, QWidget* strip)
-        : QObject(panel)
-        , FPanel(panel) {
-        strip->installEventFilter(this);
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) {
-            FIndexBeforePress = FPanel->TabIndex();
-        } else if (event->type() == QEvent::MouseButtonRelease && FPanel->TabIndex() != FIndexBeforePress) {
-            if (QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(FPanel))
-                form->setDirty(true);
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        auto* strip = qobject_cast<TZarelAnimationPanelCaption*>(watched);
+        auto* panel = strip ? qobject_cast<TZarelAnimationPanel*>(strip->parentWidget()) : nullptr;
+        if (!panel || !panel->IsDesigning() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        const std::optional<int> index =
+            strip->PageIndexAt(int(static_cast<QMouseEvent*>(event)->position().y()));
+        if (index && *index != panel->TabIndex() && *index >= 0 && *index < panel->PageCount()) {
+            panel->SetTabIndex(*index);
+            if (QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(panel))
+                markModified(form);
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
-
-private:
-    TZarelAnimationPanel* FPanel;
-    int FIndexBeforePress = -1;
 };
 
 QWidget* createPanel(QWidget* parent) {
@@ -82,7 +85,6 @@ QWidget* createPanel(QWidget* parent) {
     panel->SetParent(parent);
     if (parent)
         attachFormDesigner(parent);
-    new TabClickWatch(panel, panel->findChild<TZarelAnimationPanelCaption*>());
     return panel;
 }
 
@@ -168,21 +170,25 @@ void WidgetPlugin::initialize(QDesignerFormEditorInterface* core) {
     if (FInitialized)
         return;
     FInitialized = true;
-    if (FDescription.className == QLatin1String("zarel::TZarelAnimationPanel"))
+    if (FDescription.className == QLatin1String("zarel::TZarelAnimationPanel")) {
         core->extensionManager()->registerExtensions(new PanelContainerFactory(core->extensionManager()),
                                                      Q_TYPEID(QDesignerContainerExtension));
+        qApp->installEventFilter(new DesignerTabClicks(this));
+    }
 }
 
 ZarelWidgetCollection::ZarelWidgetCollection(QObject* parent)
     : QObject(parent) {
-    FWidgets << new WidgetPlugin({QStringLiteral("zarel::TZarelAnimationPanel"),
-                                  QStringLiteral("zarel/claZarelAnimationPanel.h"),
-                                  QStringLiteral("Animated side page panel: a strip of tabs that slides open"),
-                                  true, PanelXml, createPanel},
-                                 this)
+    FWidgets << new WidgetPlugin(
+                    {QStringLiteral("zarel::TZarelAnimationPanel"),
+                     QStringLiteral("zarel/claZarelAnimationPanel.h"),
+                     QStringLiteral("Animated side page panel: a strip of tabs that slides open"), true,
+                     PanelXml, createPanel},
+                    this)
              << new WidgetPlugin({QStringLiteral("zarel::TZarelAnimationPanelTabsheet"),
                                   QStringLiteral("zarel/claZarelAnimationPanelTabSheet.h"),
-                                  QStringLiteral("A page of an animated side panel"), true, PageXml, createPage},
+                                  QStringLiteral("A page of an animated side panel"), true, PageXml,
+                                  createPage},
                                  this)
              << new WidgetPlugin({QStringLiteral("zarel::TZarelShapePanel"),
                                   QStringLiteral("zarel/claZarelShapePanel.h"),

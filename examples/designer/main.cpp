@@ -10,8 +10,9 @@ int main(int argc, char* argv[]) {
     QWidget window;
     Ui::SidePanelWindow ui;
     ui.setupUi(&window);
-    QObject::connect(ui.tintButton, &QPushButton::clicked, ui.editor,
-                     [&ui] { ui.editor->setStyleSheet(QStringLiteral("QTextEdit { background: #FFF3B0; }")); });
+    QObject::connect(ui.tintButton, &QPushButton::clicked, ui.editor, [&ui] {
+        ui.editor->setStyleSheet(QStringLiteral("QTextEdit { background: #FFF3B0; }"));
+    });
     window.show();
     return application.exec();
 }

@@ -25,8 +25,9 @@ void fillFormatPage(zarel::TZarelAnimationPanelTabsheet* page, QTextEdit* editor
     column->addWidget(tint);
     column->addWidget(wrap);
     column->addStretch();
-    QObject::connect(tint, &QPushButton::clicked, editor,
-                     [editor] { editor->setStyleSheet(QStringLiteral("QTextEdit { background: #FFF3B0; }")); });
+    QObject::connect(tint, &QPushButton::clicked, editor, [editor] {
+        editor->setStyleSheet(QStringLiteral("QTextEdit { background: #FFF3B0; }"));
+    });
     QObject::connect(wrap, &QCheckBox::toggled, editor, [editor](bool on) {
         editor->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     });

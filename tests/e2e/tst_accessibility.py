@@ -14,18 +14,15 @@ Environment: ZAREL_DEMO names the program (default build/bin/zarel-panel-demo).
 """
 
 import os
-import shutil
 import subprocess
-import sys
 import time
 import unittest
 
+from atspi import DEADLINE_S, children, descendants, poll, run, run_tests
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DEMO = os.environ.get("ZAREL_DEMO", os.path.join(ROOT, "build", "bin", "zarel-panel-demo"))
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 CONVERT = "/usr/bin/convert"
-DEADLINE_S = 10.0
-POLL_S = 0.05
 
 # The demonstration window, in its client area's pixels.
 CLIENT_SIZE = (880, 634)
@@ -45,23 +42,6 @@ ACTIVE_TAB = (0xDC, 0xC3, 0xA6)
 pyatspi = None  # imported once the accessibility bus runs
 
 
-def run(arguments, **kwargs):
-    return subprocess.run(arguments, check=True, capture_output=True, timeout=DEADLINE_S, **kwargs)
-
-
-def poll(check, what):
-    """Calls check() until it returns None (all is well) or the deadline passes; fails with its last
-    description of what is wrong."""
-    deadline = time.monotonic() + DEADLINE_S
-    while True:
-        problem = check()
-        if problem is None:
-            return
-        if time.monotonic() > deadline:
-            raise AssertionError("%s not reached within %.0f s: %s" % (what, DEADLINE_S, problem))
-        time.sleep(POLL_S)
-
-
 class Screen:
     """A picture of part of the screen, one RGB triple per pixel."""
 
@@ -76,38 +56,8 @@ class Screen:
         return tuple(self.pixels[i:i + 3])
 
 
-def start_accessibility_bus():
-    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-
-    # Asked by its name before the launcher owns it, the session bus would start a second launcher.
-    def bus_answers():
-        reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                                "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-                               capture_output=True)
-        return None if b"boolean true" in reply.stdout else "the launcher does not own org.a11y.Bus yet"
-
-    poll(bus_answers, "the accessibility bus")
-    return launcher
-
-
 def states(accessible):
     return set(accessible.getState().getStates())
-
-
-def children(accessible):
-    return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
-
-
-def descendants(accessible, role):
-    found = []
-    for child in children(accessible):
-        if child is None:
-            continue
-        if child.getRole() == role:
-            found.append(child)
-        found.extend(descendants(child, role))
-    return found
 
 
 def extents(accessible):
@@ -278,28 +228,5 @@ class AccessibilityTest(unittest.TestCase):
             poll(followed, "the pin %s" % ("checked" if checked else "not checked"))
 
 
-def main():
-    global pyatspi
-    for tool in ("xdotool", "xwininfo", "xwd", "dbus-send", CONVERT, BUS_LAUNCHER):
-        if shutil.which(tool) is None:
-            sys.exit("%s not found: run scripts/install-deps" % tool)
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS") or not os.environ.get("DISPLAY"):
-        sys.exit("run inside scripts/with-xvfb and dbus-run-session (see the top of this file)")
-    launcher = start_accessibility_bus()
-    try:
-        import pyatspi as module
-
-        pyatspi = module
-        # Debian's pyatspi calls functions that its own libatspi marks as deprecated, on every query.
-        result = unittest.main(argv=[sys.argv[0]] + sys.argv[1:], exit=False, verbosity=2, warnings="ignore").result
-    finally:
-        launcher.terminate()
-        try:
-            launcher.wait(DEADLINE_S)
-        except subprocess.TimeoutExpired:
-            launcher.kill()
-    sys.exit(0 if result.wasSuccessful() else 1)
-
-
 if __name__ == "__main__":
-    main()
+    run_tests(("xdotool", "xwininfo", "xwd", CONVERT))
