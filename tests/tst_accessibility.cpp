@@ -25,8 +25,7 @@ using namespace zarel;
 namespace {
 
 constexpr int Tick = TZarelAnimationPanel::TickPeriod;
-const QStringList FourCaptions{QStringLiteral("Seite 1"), QStringLiteral("Seite 2"),
-                               QStringLiteral("Seite 3"), QStringLiteral("Seite 4")};
+using testing::FourCaptions;
 // The rows of the four tabs' outlines on the 26 x 603 strip: tab i runs from row i to row i + 1.
 const QList<int> TabRows{4, 153, 303, 453, 602};
 
@@ -36,21 +35,8 @@ class TPanelForm : public testing::StoredForm {
 public:
     explicit TPanelForm(const QString& typ = QStringLiteral("apLeft")) {
         Binding().Handler(QStringLiteral("FixedChange"), [this](TObject*) { ++fixedChanges; });
-        QString text =
-            QStringLiteral("object Form: TAccessibilityForm\n ClientWidth = 880\n ClientHeight = 634\n"
-                           " ActiveControl = Edit\n"
-                           " object Edit: TEdit\n  Left = 400\n  Top = 10\n end\n"
-                           " object Panel: TZarelAnimationPanel\n  Width = 180\n  Typ = %1\n"
-                           "  OnFixedChange = FixedChange\n")
-                .arg(typ);
-        for (int i = 0; i < FourCaptions.size(); ++i)
-            text +=
-                QStringLiteral("  object Page%1: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
-                               "   Caption = '%2'\n   SavePageIndex = %1\n  end\n")
-                    .arg(i)
-                    .arg(FourCaptions[i]);
-        text += QStringLiteral(" end\nend\n");
-        Read(text);
+        Read(testing::panelWindowDescription(QStringLiteral("TAccessibilityForm"), typ, FourCaptions, 634,
+                                             QStringLiteral("  OnFixedChange = FixedChange\n")));
         panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
         strip = testing::PanelParts(panel).strip;
         pin = testing::PanelParts(panel).pinButton;

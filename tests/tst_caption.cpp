@@ -28,8 +28,7 @@ constexpr TColor32 ActiveFill = 0xFFDCC3A6;
 constexpr int DotGrey = 63;
 constexpr int DotTolerance = 2;
 
-const QStringList FourCaptions{QStringLiteral("Seite 1"), QStringLiteral("Seite 2"),
-                               QStringLiteral("Seite 3"), QStringLiteral("Seite 4")};
+using testing::FourCaptions;
 
 // A shown window of 880 x `clientHeight` with one side panel read from a stored description (so it
 // lies shut, 27 wide, its first page active) with one page per caption, and an edit beside the
@@ -40,20 +39,7 @@ public:
                  bool designing = false) {
         if (designing)
             SetDesigning(true);
-        QString text = QStringLiteral("object Form: TCaptionForm\n ClientWidth = 880\n ClientHeight = %1\n"
-                                      " ActiveControl = Edit\n"
-                                      " object Edit: TEdit\n  Left = 400\n  Top = 10\n end\n"
-                                      " object Panel: TZarelAnimationPanel\n  Width = 180\n  Typ = %2\n")
-                           .arg(clientHeight)
-                           .arg(typ);
-        for (int i = 0; i < captions.size(); ++i)
-            text +=
-                QStringLiteral("  object Page%1: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
-                               "   Caption = '%2'\n   SavePageIndex = %1\n  end\n")
-                    .arg(i)
-                    .arg(captions[i]);
-        text += QStringLiteral(" end\nend\n");
-        Read(text);
+        Read(testing::panelWindowDescription(QStringLiteral("TCaptionForm"), typ, captions, clientHeight));
         panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
         edit = Find<TEdit>(QStringLiteral("Edit"));
         strip = testing::PanelParts(panel).strip;

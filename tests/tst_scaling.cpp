@@ -47,8 +47,7 @@ const QPoint WindowOffset(20, 20);
 
 constexpr int StripWidth = 26;
 constexpr int StripHeight = 603;
-const QStringList FourCaptions{QStringLiteral("Seite 1"), QStringLiteral("Seite 2"),
-                               QStringLiteral("Seite 3"), QStringLiteral("Seite 4")};
+using testing::FourCaptions;
 
 QScreen* screenWithRatio(double ratio) {
     for (QScreen* screen : QGuiApplication::screens())
@@ -62,19 +61,7 @@ QScreen* screenWithRatio(double ratio) {
 class TPanelForm : public testing::StoredForm {
 public:
     explicit TPanelForm(const QString& typ) {
-        QString text = QStringLiteral("object Form: TScalingForm\n ClientWidth = 880\n ClientHeight = 634\n"
-                                      " ActiveControl = Edit\n"
-                                      " object Edit: TEdit\n  Left = 400\n  Top = 10\n end\n"
-                                      " object Panel: TZarelAnimationPanel\n  Width = 180\n  Typ = %1\n")
-                           .arg(typ);
-        for (int i = 0; i < FourCaptions.size(); ++i)
-            text +=
-                QStringLiteral("  object Page%1: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
-                               "   Caption = '%2'\n   SavePageIndex = %1\n  end\n")
-                    .arg(i)
-                    .arg(FourCaptions[i]);
-        text += QStringLiteral(" end\nend\n");
-        Read(text);
+        Read(testing::panelWindowDescription(QStringLiteral("TScalingForm"), typ, FourCaptions));
         panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
         strip = testing::PanelParts(panel).strip;
     }

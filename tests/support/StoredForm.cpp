@@ -14,4 +14,23 @@ void StoredForm::Read(const QString& description) {
     host::readComponentFromText(this, description, resource, Binding());
 }
 
+QString panelWindowDescription(const QString& formClass, const QString& typ, const QStringList& captions,
+                               int clientHeight, const QString& panelLines) {
+    QString text = QStringLiteral("object Form: %1\n ClientWidth = 880\n ClientHeight = %2\n"
+                                  " ActiveControl = Edit\n"
+                                  " object Edit: TEdit\n  Left = 400\n  Top = 10\n end\n"
+                                  " object Panel: TZarelAnimationPanel\n  Width = 180\n  Typ = %3\n")
+                       .arg(formClass)
+                       .arg(clientHeight)
+                       .arg(typ);
+    text += panelLines;
+    for (int i = 0; i < captions.size(); ++i)
+        text += QStringLiteral("  object Page%1: TZarelAnimationPanelTabsheet\n   AnimationPanel = Panel\n"
+                               "   Caption = '%2'\n   SavePageIndex = %1\n  end\n")
+                    .arg(i)
+                    .arg(captions[i]);
+    text += QStringLiteral(" end\nend\n");
+    return text;
+}
+
 } // namespace testing

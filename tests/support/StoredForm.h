@@ -2,6 +2,8 @@
 
 #include <zarel/host/controls/Form.h>
 
+#include <QStringList>
+
 namespace testing {
 
 // A window read from a stored description that the test writes. The class that the description
@@ -17,5 +19,16 @@ public:
     // The component of that name that the form owns, as a T; nullptr if there is none.
     template <class T> T* Find(const QString& name) const { return dynamic_cast<T*>(FindComponent(name)); }
 };
+
+// Captions of four pages, as the window below takes them.
+inline const QStringList FourCaptions{QStringLiteral("Seite 1"), QStringLiteral("Seite 2"),
+                                      QStringLiteral("Seite 3"), QStringLiteral("Seite 4")};
+
+// The description of a window `formClass` of 880 x `clientHeight`: an edit "Edit" at (400, 10) that
+// holds the focus, and a side panel "Panel" of Width 180 and Typ `typ`, with `panelLines` (whole
+// lines, each starting with two spaces) among its properties and a page "Page<i>" per caption. Read,
+// the panel lies shut, 27 wide, its first page active.
+QString panelWindowDescription(const QString& formClass, const QString& typ, const QStringList& captions,
+                               int clientHeight = 634, const QString& panelLines = {});
 
 } // namespace testing
