@@ -9,6 +9,7 @@
 #include <zarel/host/controls/Form.h>
 
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QExtensionManager>
 
@@ -55,8 +56,9 @@ void attachFormDesigner(QWidget* widget) {
 // A click on a tab of the strip switches pages in Designer too, as the host library's designer lets it
 // (the strip answers its design-time hit test). Designer takes every mouse press on the widgets of a
 // form for its own editing, so this looks at the presses before any widget does: a press on a tab
-// switches the page and marks the form modified, as switching pages through Designer's commands does,
-// and Designer then goes on and selects the panel.
+// writes the panel's current index through the form's cursor, as Designer switches the pages of its
+// own containers (a command of the form: it can be undone, and the form shows itself modified), and
+// Designer then goes on and selects the panel.
 class DesignerTabClicks : public QObject {
 public:
     using QObject::QObject;
@@ -71,11 +73,9 @@ protected:
             return false;
         const std::optional<int> index =
             strip->PageIndexAt(int(static_cast<QMouseEvent*>(event)->position().y()));
-        if (index && *index != panel->TabIndex() && *index >= 0 && *index < panel->PageCount()) {
-            panel->SetTabIndex(*index);
-            if (QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(panel))
-                markModified(form);
-        }
+        QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(panel);
+        if (form && index && *index != panel->TabIndex() && *index >= 0 && *index < panel->PageCount())
+            form->cursor()->setWidgetProperty(panel, QStringLiteral("currentIndex"), *index);
         return false;
     }
 };

@@ -8,7 +8,8 @@ Runs on a private X display with openbox and its own D-Bus session, as CTest sta
 Starts Designer (Debian's designer-qt6) with QT_PLUGIN_PATH pointing at the build's plugins and the
 example form examples/designer/SidePanelWindow.ui, with Qt's accessibility bridge on. Its widget box
 must hold our group, and the form it opens must hold the side panel with its pages, the designed
-current page selected, as Designer's object inspector and the panel itself tell.
+current page selected, as Designer's object inspector and the panel itself tell. A click on a tab (a
+real one, through xdotool) switches the page as a command of the form, which Designer's undo takes back.
 
 Environment: ZAREL_PLUGIN_PATH (the folder that holds designer/), ZAREL_FORM (the form to open).
 """
@@ -19,7 +20,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from atspi import children, poll, run_tests  # noqa: E402
+from atspi import children, poll, run, run_tests  # noqa: E402
 
 DESIGNER = "/usr/lib/qt6/bin/designer"
 PLUGIN_PATH = os.environ["ZAREL_PLUGIN_PATH"]
@@ -104,6 +105,31 @@ class DesignerTest(unittest.TestCase):
 
         poll(panel_on_the_form, "the panel's strip on the form, the designed page selected")
 
+    def strip(self):
+        for tabs in everything(self.application):
+            if tabs.getRole() == pyatspi.ROLE_PAGE_TAB_LIST and tabs.name == "Seiten":
+                return tabs
+        return None
+
+    def selected_tab(self):
+        return [tab.name for tab in children(self.strip())
+                if pyatspi.STATE_SELECTED in tab.getState().getStates()]
+
+    def test_tab_click_switches_the_page_as_a_command_of_the_form(self):
+        poll(lambda: None if self.strip() and self.selected_tab() == ["Suchen"] else "no strip yet",
+             "the panel's strip on the form")
+        tab = next(tab for tab in children(self.strip()) if tab.name == "Format")
+        where = tab.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        run(["xdotool", "mousemove", str(where.x + where.width // 2), str(where.y + where.height // 2),
+             "click", "1"])
+        poll(lambda: None if self.selected_tab() == ["Format"] else "%s selected" % self.selected_tab(),
+             "the clicked page in front")
+
+        # A command on the form's undo stack is what marks a form of Designer's modified.
+        run(["xdotool", "key", "ctrl+z"])
+        poll(lambda: None if self.selected_tab() == ["Suchen"] else "%s selected" % self.selected_tab(),
+             "the designed page back in front after Undo")
+
 
 if __name__ == "__main__":
-    run_tests(())
+    run_tests(("xdotool",))
