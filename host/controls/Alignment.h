@@ -8,10 +8,10 @@ namespace host {
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
-// Every place and extent that the host keeps lies within ±kMaxBoundsValue, the most a widget can hold
-// (Qt's QWIDGETSIZE_MAX), so that sums of a few of them never overflow an int.
+/// Every place and extent that the host keeps lies within ±kMaxBoundsValue, the most a widget can hold
+/// (Qt's QWIDGETSIZE_MAX), so that sums of a few of them never overflow an int.
 constexpr int kMaxBoundsValue = (1 << 24) - 1;
-// `value` cut to ±kMaxBoundsValue.
+/// `value` cut to ±kMaxBoundsValue.
 constexpr int boundsValue(qint64 value) {
     return value < -kMaxBoundsValue  ? -kMaxBoundsValue
            : value > kMaxBoundsValue ? kMaxBoundsValue
@@ -30,8 +30,8 @@ struct ZAREL_HOST_CONTROLS_EXPORT TMarginValues {
     int Left = 3, Top = 3, Right = 3, Bottom = 3;
 };
 
-// One child as the alignment sees it: its current bounds, how it is aligned and its margins
-// (already zero when the child does not align with margins).
+/// One child as the alignment sees it: its current bounds, how it is aligned and its margins
+/// (already zero when the child does not align with margins).
 struct ZAREL_HOST_CONTROLS_EXPORT AlignItem {
     TAlign Align = TAlign::alNone;
     TBounds Bounds;
@@ -39,14 +39,14 @@ struct ZAREL_HOST_CONTROLS_EXPORT AlignItem {
     bool Visible = true;
 };
 
-// The host's alignment rule: inside the client rectangle, top-aligned children are placed first,
-// then bottom, left and right ones, each keeping its own height (top, bottom) or width (left,
-// right), stretched across the remaining area less its margins, and taking its extent plus its
-// margins from that area; the client-aligned ones then fill what remains, less their margins.
-// Within one kind the children go by position (top to bottom, bottom to top, left to right,
-// right to left), ties in child order. Returns the new bounds in the order of `items`; children
-// that are not aligned or not visible keep theirs. The sums are exact; each resulting value is cut
-// to ±kMaxBoundsValue.
+/// The host's alignment rule: inside the client rectangle, top-aligned children are placed first,
+/// then bottom, left and right ones, each keeping its own height (top, bottom) or width (left,
+/// right), stretched across the remaining area less its margins, and taking its extent plus its
+/// margins from that area; the client-aligned ones then fill what remains, less their margins.
+/// Within one kind the children go by position (top to bottom, bottom to top, left to right,
+/// right to left), ties in child order. Returns the new bounds in the order of `items`; children
+/// that are not aligned or not visible keep theirs. The sums are exact; each resulting value is cut
+/// to ±kMaxBoundsValue.
 ZAREL_HOST_CONTROLS_EXPORT QList<TBounds> alignBounds(const TBounds& clientRect,
                                                       const QList<AlignItem>& items);
 

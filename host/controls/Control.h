@@ -16,8 +16,8 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 using TMouseEvent =
     std::function<void(TObject* sender, TMouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
 
-// The space a control keeps around itself when it aligns with margins; a change realigns the
-// control's parent.
+/// The space a control keeps around itself when it aligns with margins; a change realigns the
+/// control's parent.
 class ZAREL_HOST_CONTROLS_EXPORT TMargins {
 public:
     explicit TMargins(TControl* control)
@@ -39,31 +39,31 @@ private:
     TMarginValues FValues;
 };
 
-// The window that decides which of its controls holds the keyboard focus (a form). A control that
-// lives in a plain Qt window has none and takes the focus itself.
+/// The window that decides which of its controls holds the keyboard focus (a form). A control that
+/// lives in a plain Qt window has none and takes the focus itself.
 class ZAREL_HOST_CONTROLS_EXPORT TFocusHost {
 public:
     virtual ~TFocusHost() = default;
-    // Makes `control` the focused control of the window, activating the window if it is not.
+    /// Makes `control` the focused control of the window, activating the window if it is not.
     virtual void FocusControl(TControl* control) = 0;
 };
 
-// Every control is a QWidget, so that it can live in any Qt window. Bounds are kept as the host
-// keeps them (a width may be negative; the widget then shows nothing), within what a widget can hold
-// (±kMaxBoundsValue, beyond which they are cut), children are placed by the host's alignment rule,
-// and every call from Qt into the control is guarded.
+/// Every control is a QWidget, so that it can live in any Qt window. Bounds are kept as the host
+/// keeps them (a width may be negative; the widget then shows nothing), within what a widget can hold
+/// (±kMaxBoundsValue, beyond which they are cut), children are placed by the host's alignment rule,
+/// and every call from Qt into the control is guarded.
 class ZAREL_HOST_CONTROLS_EXPORT TControl : public QWidget, public TComponent {
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
 
-    // The parent control, or nullptr when the parent is not one of ours (or there is none).
+    /// The parent control, or nullptr when the parent is not one of ours (or there is none).
     TControl* Parent() const;
-    // Puts the control into `parent` (nullptr takes it out) and realigns both parents.
+    /// Puts the control into `parent` (nullptr takes it out) and realigns both parents.
     void SetParent(QWidget* parent);
-    // The focus host that contains the control (itself, if it is one), or nullptr.
+    /// The focus host that contains the control (itself, if it is one), or nullptr.
     TFocusHost* FocusHost() const;
-    // The child controls in child order (the last one is drawn over its siblings).
+    /// The child controls in child order (the last one is drawn over its siblings).
     QList<TControl*> Controls() const;
 
     int Left() const { return FBounds.Left; }
@@ -75,8 +75,8 @@ public:
     void SetTop(int value) { SetBounds(FBounds.Left, value, FBounds.Width, FBounds.Height); }
     virtual void SetWidth(int value) { SetBounds(FBounds.Left, FBounds.Top, value, FBounds.Height); }
     void SetHeight(int value) { SetBounds(FBounds.Left, FBounds.Top, FBounds.Width, value); }
-    // Moves and sizes the control; a size change realigns its children and calls Resize, and any
-    // change of an aligned control realigns its parent.
+    /// Moves and sizes the control; a size change realigns its children and calls Resize, and any
+    /// change of an aligned control realigns its parent.
     virtual void SetBounds(int left, int top, int width, int height);
     virtual int ClientWidth() const { return FBounds.Width; }
     virtual int ClientHeight() const { return FBounds.Height; }
@@ -92,42 +92,42 @@ public:
     void SetVisible(bool value);
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool value) { setEnabled(value); }
-    // Makes the control the last child of its parent, drawn over its siblings.
+    /// Makes the control the last child of its parent, drawn over its siblings.
     void BringToFront();
     void SendToBack();
 
-    // Holds back the realignment of the children; the calls nest, and a realignment asked for
-    // meanwhile runs once at the outermost EnableAlign.
+    /// Holds back the realignment of the children; the calls nest, and a realignment asked for
+    /// meanwhile runs once at the outermost EnableAlign.
     void DisableAlign() { ++FAlignLevel; }
     void EnableAlign();
     bool AlignDisabled() const { return FAlignLevel > 0; }
-    // Aligns the children now (or notes it while alignment is held back).
+    /// Aligns the children now (or notes it while alignment is held back).
     void Realign();
 
-    // Suspends and resumes the painting of the control and its children; nothing of them reaches the
-    // screen meanwhile, while the rest of the window paints as usual. Pairs nest; the changes made in
-    // between reach the screen together after the outermost resume.
+    /// Suspends and resumes the painting of the control and its children; nothing of them reaches the
+    /// screen meanwhile, while the rest of the window paints as usual. Pairs nest; the changes made in
+    /// between reach the screen together after the outermost resume.
     void SuspendPainting();
     void ResumePainting();
     bool PaintingSuspended() const { return FPaintSuspended > 0; }
-    // Invalidates the whole control with all its children: one repaint of the lot follows.
+    /// Invalidates the whole control with all its children: one repaint of the lot follows.
     void RedrawWindow();
-    // Invalidates the control's own face; children that cover themselves keep what they show.
+    /// Invalidates the control's own face; children that cover themselves keep what they show.
     void Invalidate() { update(); }
 
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value);
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value) { FTabOrder = value; }
-    // Whether the control can take the keyboard focus now: it and all its parents are visible and
-    // enabled, and it lives in a form that is shown.
+    /// Whether the control can take the keyboard focus now: it and all its parents are visible and
+    /// enabled, and it lives in a form that is shown.
     virtual bool CanFocus() const;
-    // Makes the control the active control of its form (in a plain Qt window: focuses it).
+    /// Makes the control the active control of its form (in a plain Qt window: focuses it).
     void SetFocus();
-    // Whether the control's own window holds the keyboard focus.
+    /// Whether the control's own window holds the keyboard focus.
     bool Focused() const { return hasFocus(); }
-    // Whether the control has its window: a windowed control from its first showing on, a windowless
-    // one always. Only then does a size change call Resize.
+    /// Whether the control has its window: a windowed control from its first showing on, a windowless
+    /// one always. Only then does a size change call Resize.
     bool HandleAllocated() const { return !FWindowed || FHandleAllocated; }
 
     const QString& Hint() const { return FHint; }
@@ -142,31 +142,31 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
 
-    // The form passes a change of its focused control down to every control.
+    /// The form passes a change of its focused control down to every control.
     virtual void FocusChanged(TControl* focused);
-    // A dialog key (Tab with modifiers) that the focused control left alone; returns true when
-    // handled. The host offers it to the child controls in turn.
+    /// A dialog key (Tab with modifiers) that the focused control left alone; returns true when
+    /// handled. The host offers it to the child controls in turn.
     virtual bool DialogKey(int key);
-    // The form calls these when the control becomes or stops being its active control.
+    /// The form calls these when the control becomes or stops being its active control.
     virtual void DoEnter();
     virtual void DoExit();
 
 protected:
-    // The size changed; raises OnResize.
+    /// The size changed; raises OnResize.
     virtual void Resize();
     virtual void Click();
     virtual void MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     virtual void MouseUp(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    // The area in which the children are aligned.
+    /// The area in which the children are aligned.
     virtual TBounds AlignRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
-    // Sets the stored bounds and the widget's geometry, without notifications.
+    /// Sets the stored bounds and the widget's geometry, without notifications.
     void ApplyBounds(const TBounds& bounds);
-    // A change that may move the control within its parent's alignment.
+    /// A change that may move the control within its parent's alignment.
     void RequestAlign();
-    // Qt placed the widget where its bounds do not say: a layout placed it, or plain Qt code called
-    // setGeometry. The bounds follow, as if SetBounds had been called.
+    /// Qt placed the widget where its bounds do not say: a layout placed it, or plain Qt code called
+    /// setGeometry. The bounds follow, as if SetBounds had been called.
     virtual void PlacedByQt(const QRect& geometry);
-    // Whether a Qt layout of the parent places the control.
+    /// Whether a Qt layout of the parent places the control.
     bool PlacedByLayout() const;
 
     void mousePressEvent(QMouseEvent* event) override;
@@ -174,12 +174,12 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-    // Destroys the child controls, last first, as a host control does before its owned components.
+    /// Destroys the child controls, last first, as a host control does before its owned components.
     void DestroyChildControls();
-    // For controls without a window of their own (shapes, labels, speed buttons, bevels): they hear
-    // of every size change at once.
+    /// For controls without a window of their own (shapes, labels, speed buttons, bevels): they hear
+    /// of every size change at once.
     void SetWindowless() { FWindowed = false; }
-    // A windowed control gets its window when it is first shown, and with it a first Resize.
+    /// A windowed control gets its window when it is first shown, and with it a first Resize.
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -188,11 +188,11 @@ protected:
 private:
     friend class TMargins;
     void AlignControls();
-    // The geometry that the bounds give the widget.
+    /// The geometry that the bounds give the widget.
     QRect BoundsGeometry() const;
     void FollowQtGeometry();
-    // An aligned control whose parent is a plain Qt widget without a layout for it aligns alone in the
-    // parent's whole area, and again whenever the parent's size changes.
+    /// An aligned control whose parent is a plain Qt widget without a layout for it aligns alone in the
+    /// parent's whole area, and again whenever the parent's size changes.
     void AlignInPlainParent();
 
     TBounds FBounds;
@@ -216,7 +216,7 @@ using TWinControl = TControl;
 using TGraphicControl = TControl;
 
 ZAREL_HOST_CONTROLS_EXPORT TMouseButton toMouseButton(Qt::MouseButton button);
-// `bounds` with each value cut to ±kMaxBoundsValue.
+/// `bounds` with each value cut to ±kMaxBoundsValue.
 ZAREL_HOST_CONTROLS_EXPORT TBounds withinBounds(const TBounds& bounds);
 
 } // namespace host

@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace host {
 
-// A one-line text field.
+/// A one-line text field.
 class ZAREL_HOST_CONTROLS_EXPORT TEdit : public TControl {
 public:
     explicit TEdit(TComponent* owner);

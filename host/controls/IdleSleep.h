@@ -14,20 +14,20 @@ namespace host {
 
 class TTimer;
 
-// Keeps a timer asleep (TTimer::SetAsleep) while nobody can be using the control: while the
-// application is inactive, or while the control is off the screen (it or its window hidden, the
-// window minimised). For a timer whose handler changes nothing meanwhile, such as a hover watch: it
-// then stops waking the program, and wakes in phase as soon as the control can be in use again.
-// Until the control is first shown it counts as on the screen: its window is being built to be
-// shown, and the timer runs from its creation as the host's timers do.
-// The timer owns it: created as `new TIdleSleep(timer, control)`, it lasts as long as the timer.
+/// Keeps a timer asleep (TTimer::SetAsleep) while nobody can be using the control: while the
+/// application is inactive, or while the control is off the screen (it or its window hidden, the
+/// window minimised). For a timer whose handler changes nothing meanwhile, such as a hover watch: it
+/// then stops waking the program, and wakes in phase as soon as the control can be in use again.
+/// Until the control is first shown it counts as on the screen: its window is being built to be
+/// shown, and the timer runs from its creation as the host's timers do.
+/// The timer owns it: created as `new TIdleSleep(timer, control)`, it lasts as long as the timer.
 class ZAREL_HOST_CONTROLS_EXPORT TIdleSleep : public TComponent {
 public:
     TIdleSleep(TTimer* timer, QWidget* control);
     ~TIdleSleep() override;
 
 private:
-    // Puts the timer to sleep or wakes it, and follows the control into the window it is in now.
+    /// Puts the timer to sleep or wakes it, and follows the control into the window it is in now.
     void Update();
 
     TTimer* FTimer;

@@ -6,8 +6,8 @@
 
 namespace host {
 
-// A line of text; with AutoSize it takes the size of its text (with WordWrap, the height of its
-// text wrapped at its width), once its form has been read.
+/// A line of text; with AutoSize it takes the size of its text (with WordWrap, the height of its
+/// text wrapped at its width), once its form has been read.
 class ZAREL_HOST_CONTROLS_EXPORT TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);

@@ -8,8 +8,8 @@ class QPlainTextEdit;
 
 namespace host {
 
-// A multi-line text field. It does not wrap lines: a wrapping text field squeezed to a few pixels,
-// as a page does while its panel slides, can keep Qt busy forever.
+/// A multi-line text field. It does not wrap lines: a wrapping text field squeezed to a few pixels,
+/// as a page does while its panel slides, can keep Qt busy forever.
 class ZAREL_HOST_CONTROLS_EXPORT TMemo : public TControl {
 public:
     explicit TMemo(TComponent* owner);

@@ -9,7 +9,7 @@ namespace host {
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
-// A container that paints its face in Color, with optional bevels and a centred caption.
+/// A container that paints its face in Color, with optional bevels and a centred caption.
 class ZAREL_HOST_CONTROLS_EXPORT TCustomPanel : public TControl {
 public:
     explicit TCustomPanel(TComponent* owner);
@@ -24,7 +24,7 @@ public:
     void SetCaption(const QString& value);
     bool ShowCaption() const { return FShowCaption; }
     void SetShowCaption(bool value);
-    // Painting options of the host; Qt paints double-buffered, opaque panels always.
+    /// Painting options of the host; Qt paints double-buffered, opaque panels always.
     void SetDoubleBuffered(bool value) { FDoubleBuffered = value; }
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetParentBackground(bool value) { FParentBackground = value; }
@@ -35,7 +35,7 @@ public:
 protected:
     TBounds AlignRect() const override;
     void paintEvent(QPaintEvent* event) override;
-    // Paints the panel's own face; a subclass that draws everything itself replaces it.
+    /// Paints the panel's own face; a subclass that draws everything itself replaces it.
     virtual void Paint();
 
 private:

@@ -12,7 +12,7 @@ enum class TBrushStyle { bsSolid, bsClear };
 
 class TShape;
 
-// The outline of a shape; a change repaints the shape.
+/// The outline of a shape; a change repaints the shape.
 class ZAREL_HOST_CONTROLS_EXPORT TPen {
 public:
     explicit TPen(TShape* shape)
@@ -31,7 +31,7 @@ private:
     int FWidth = 1;
 };
 
-// The fill of a shape; a change repaints the shape.
+/// The fill of a shape; a change repaints the shape.
 class ZAREL_HOST_CONTROLS_EXPORT TBrush {
 public:
     explicit TBrush(TShape* shape)
@@ -47,15 +47,15 @@ private:
     TBrushStyle FStyle = TBrushStyle::bsSolid;
 };
 
-// A windowless control that paints one rectangle with a pen and a brush, as the host's shape does:
-// with pen width p the rectangle runs from (p div 2, p div 2) over width − p + 1 and height − p + 1;
-// a clear pen leaves its last column and row unfilled; a solid pen is centred on its outer pixels.
+/// A windowless control that paints one rectangle with a pen and a brush, as the host's shape does:
+/// with pen width p the rectangle runs from (p div 2, p div 2) over width − p + 1 and height − p + 1;
+/// a clear pen leaves its last column and row unfilled; a solid pen is centred on its outer pixels.
 class ZAREL_HOST_CONTROLS_EXPORT TShape : public TControl {
 public:
     explicit TShape(TComponent* owner);
     TPen& Pen() { return FPen; }
     TBrush& Brush() { return FBrush; }
-    // Repaints the shape after a change of its pen or brush.
+    /// Repaints the shape after a change of its pen or brush.
     void Changed();
 
 protected:

@@ -7,8 +7,8 @@
 
 namespace host {
 
-// A non-visual container whose content comes from its stored description; a subclass publishes its
-// fields through Binding() and has the reader fill them.
+/// A non-visual container whose content comes from its stored description; a subclass publishes its
+/// fields through Binding() and has the reader fill them.
 class ZAREL_HOST_CORE_EXPORT TDataModule : public TComponent {
 public:
     explicit TDataModule(TComponent* owner);

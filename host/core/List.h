@@ -7,8 +7,8 @@
 
 namespace host {
 
-// An ordered list of references that owns nothing; an index outside it raises EListError
-// "Listenindex überschreitet das Maximum (%d)".
+/// An ordered list of references that owns nothing; an index outside it raises EListError
+/// "Listenindex überschreitet das Maximum (%d)".
 template <class T> class TList {
 public:
     int Count() const { return int(FItems.size()); }
@@ -21,7 +21,7 @@ public:
         return Count() - 1;
     }
     int IndexOf(const T* item) const { return int(FItems.indexOf(const_cast<T*>(item))); }
-    // Takes the item at `from` out and inserts it at `to`; the items in between shift by one.
+    /// Takes the item at `from` out and inserts it at `to`; the items in between shift by one.
     void Move(int from, int to) {
         if (from == to)
             return;
@@ -33,7 +33,7 @@ public:
         Check(index);
         FItems.removeAt(index);
     }
-    // Removes every entry of `item`; answers how many there were.
+    /// Removes every entry of `item`; answers how many there were.
     int RemoveAll(const T* item) { return int(FItems.removeAll(const_cast<T*>(item))); }
     const QList<T*>& Items() const { return FItems; }
 

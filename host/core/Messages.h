@@ -8,14 +8,14 @@
 // file names from stored descriptions, styles and folders) goes in as an excerpt.
 namespace host::messages {
 
-// Outside input appears in a message with at most this many of its characters, then an ellipsis:
-// more than any name a form needs, little enough for a message box.
+/// Outside input appears in a message with at most this many of its characters, then an ellipsis:
+/// more than any name a form needs, little enough for a message box.
 constexpr qsizetype kExcerptLength = 64;
-// No message is longer than this many characters: a screen's worth, 25 lines of 80.
+/// No message is longer than this many characters: a screen's worth, 25 lines of 80.
 constexpr qsizetype kMaxMessageLength = 25 * 80;
 
-// The first `length` characters of `text`, then "…" when there are more; a character outside the
-// BMP is never cut in half.
+/// The first `length` characters of `text`, then "…" when there are more; a character outside the
+/// BMP is never cut in half.
 inline QString cut(const QString& text, qsizetype length) {
     if (text.size() <= length)
         return text;
@@ -24,21 +24,21 @@ inline QString cut(const QString& text, qsizetype length) {
         --end;
     return text.left(end) + u'…';
 }
-// Outside input as a message shows it.
+/// Outside input as a message shows it.
 inline QString excerpt(const QString& text) {
     return cut(text, kExcerptLength);
 }
-// A whole message, no longer than kMaxMessageLength characters.
+/// A whole message, no longer than kMaxMessageLength characters.
 inline QString bounded(const QString& text) {
     return cut(text, kMaxMessageLength - 1);
 }
 
-// Lists.
+/// Lists.
 inline QString SListIndexError(qsizetype index) {
     return QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(index);
 }
 
-// Focus and windows.
+/// Focus and windows.
 inline QString SCannotFocus() {
     return QStringLiteral("Deaktiviertes oder unsichtbares Fenster kann den Fokus nicht erhalten");
 }
@@ -46,12 +46,12 @@ inline QString SParentRequired(const QString& name) {
     return QStringLiteral("Element '%1' hat kein übergeordnetes Fenster").arg(excerpt(name));
 }
 
-// The error report.
+/// The error report.
 inline QString SUnknownError() {
     return QStringLiteral("Unbekannter Fehler");
 }
 
-// Resources and pictures.
+/// Resources and pictures.
 inline QString SResNotFound(const QString& name) {
     return QStringLiteral("Ressource %1 nicht gefunden").arg(excerpt(name));
 }
@@ -67,7 +67,7 @@ inline QString SPictureSize(const QString& name, int width, int height, int expe
 inline QString SResamplerNotFound(const QString& className) {
     return QStringLiteral("Resampler %1 nicht gefunden").arg(excerpt(className));
 }
-// Files that the host reads: only regular ones, and only up to a size.
+/// Files that the host reads: only regular ones, and only up to a size.
 inline QString SFileNotRegular(const QString& file) {
     return QStringLiteral("Datei %1 ist keine reguläre Datei").arg(excerpt(file));
 }
@@ -75,12 +75,12 @@ inline QString SFileTooLarge(const QString& file, qint64 megabytes) {
     return QStringLiteral("Datei %1 ist größer als %2 MB").arg(excerpt(file), QString::number(megabytes));
 }
 
-// The reader of stored form descriptions: where an error lies, and what it is.
+/// The reader of stored form descriptions: where an error lies, and what it is.
 inline QString SReaderAt(const QString& resource, int line, const QString& what) {
     return QStringLiteral("%1, Zeile %2: %3").arg(excerpt(resource), QString::number(line), what);
 }
-// How the reader names a property of an object, "Object.Property" ("Property" for an unnamed object,
-// "Object" for the object itself), in SErrorReading and SUnknownProperty.
+/// How the reader names a property of an object, "Object.Property" ("Property" for an unnamed object,
+/// "Object" for the object itself), in SErrorReading and SUnknownProperty.
 inline QString SPropertyPath(const QString& object, const QString& property) {
     if (object.isEmpty() || property.isEmpty())
         return excerpt(object.isEmpty() ? property : object);
@@ -114,7 +114,7 @@ inline QString SIntegerOutOfRange(qint64 value) {
     return QStringLiteral("Zahl außerhalb des gültigen Bereichs: %1").arg(value);
 }
 
-// The syntax of stored form descriptions.
+/// The syntax of stored form descriptions.
 inline QString SEmptyDescription() {
     return QStringLiteral("Formularbeschreibung ist leer");
 }
@@ -130,11 +130,11 @@ inline QString SObjectExpected() {
 inline QString SObjectsTooDeep() {
     return QStringLiteral("Objekte zu tief verschachtelt");
 }
-// `object`: its excerpted name, or SObjectOfType.
+/// `object`: its excerpted name, or SObjectOfType.
 inline QString SObjectNotClosed(const QString& object) {
     return QStringLiteral("Objekt %1 nicht mit 'end' abgeschlossen").arg(object);
 }
-// How an unnamed object is named in messages.
+/// How an unnamed object is named in messages.
 inline QString SObjectOfType(const QString& className) {
     return QStringLiteral("vom Typ ") + excerpt(className);
 }
@@ -208,14 +208,14 @@ inline QString SOddBinaryDigits() {
     return QStringLiteral("Ungerade Anzahl Hexadezimalziffern in Binärdaten");
 }
 
-// Visual styles.
+/// Visual styles.
 inline QString SStyleNotFound(const QString& name) {
     return QStringLiteral("Stil '%1' nicht gefunden").arg(excerpt(name));
 }
 inline QString SStyleLoadError(const QString& resource) {
     return QStringLiteral("Stil '%1' kann nicht geladen werden").arg(excerpt(resource));
 }
-// As many of the names as the message has room for, separated by commas.
+/// As many of the names as the message has room for, separated by commas.
 inline QString SStyleLoadErrors(const QStringList& resources) {
     const QString text = QStringLiteral("Stile %1 können nicht geladen werden");
     const QString separator = QStringLiteral(", ");
@@ -231,7 +231,7 @@ inline QString SStyleLoadErrors(const QStringList& resources) {
     }
     return text.arg(names);
 }
-// Why one style cannot be read; these reach no message of their own.
+/// Why one style cannot be read; these reach no message of their own.
 inline QString SStyleHeaderMissing() {
     return QStringLiteral("Kopfzeile fehlt");
 }

@@ -10,12 +10,12 @@
 
 namespace host {
 
-// What the root of a stored description (a form or a data module) publishes to the reader: its
-// handlers, by name, and its component fields, which the reader fills by name. Names match without
-// regard to case.
+/// What the root of a stored description (a form or a data module) publishes to the reader: its
+/// handlers, by name, and its component fields, which the reader fills by name. Names match without
+/// regard to case.
 class ZAREL_HOST_CORE_EXPORT RootBinding {
 public:
-    // `field` receives the component of that name once the reader has created it.
+    /// `field` receives the component of that name once the reader has created it.
     template <class T> void Field(const QString& name, T*& field) {
         FFields.insert(name.toLower(), [&field](TComponent* c) { field = dynamic_cast<T*>(c); });
     }
@@ -23,11 +23,11 @@ public:
         FHandlers.insert(name.toLower(), std::move(handler));
     }
 
-    // The handler of that name; nullptr when there is none.
+    /// The handler of that name; nullptr when there is none.
     const TNotifyEvent* FindHandler(const QString& name) const;
-    // Fills the field of that name, if there is one; answers whether there was.
+    /// Fills the field of that name, if there is one; answers whether there was.
     bool FillField(const QString& name, TComponent* component) const;
-    // The names of the fields, in lower case.
+    /// The names of the fields, in lower case.
     QList<QString> FieldNames() const { return FFields.keys(); }
 
 private:

@@ -9,8 +9,8 @@
 
 namespace host {
 
-// The abstract string list. A subclass replaces the nine operations Get, GetCount, GetObject, Put,
-// PutObject, SetUpdateState, Clear, Delete and Insert; everything else acts through them.
+/// The abstract string list. A subclass replaces the nine operations Get, GetCount, GetObject, Put,
+/// PutObject, SetUpdateState, Clear, Delete and Insert; everything else acts through them.
 class ZAREL_HOST_CORE_EXPORT TStrings : public TObject {
 public:
     int Count() const { return GetCount(); }
@@ -19,18 +19,18 @@ public:
     TObject* Objects(int index) const { return GetObject(index); }
     void SetObjects(int index, TObject* value) { PutObject(index, value); }
 
-    // Inserts at the end (index Count) and answers that index.
+    /// Inserts at the end (index Count) and answers that index.
     int Add(const QString& value);
     int AddObject(const QString& value, TObject* object);
-    // Replaces the content with a copy of `source`: BeginUpdate, Clear, one AddObject per line,
-    // EndUpdate.
+    /// Replaces the content with a copy of `source`: BeginUpdate, Clear, one AddObject per line,
+    /// EndUpdate.
     void Assign(const TStrings& source);
-    // Update brackets nest; only the outermost pair calls SetUpdateState.
+    /// Update brackets nest; only the outermost pair calls SetUpdateState.
     void BeginUpdate();
     void EndUpdate();
     int UpdateCount() const { return FUpdateCount; }
     int IndexOf(const QString& value) const;
-    // The lines, each ended by a line break.
+    /// The lines, each ended by a line break.
     QString Text() const;
     void SetText(const QString& value);
 
@@ -50,7 +50,7 @@ private:
     int FUpdateCount = 0;
 };
 
-// The ordinary list of strings with objects; an index outside it raises EListError.
+/// The ordinary list of strings with objects; an index outside it raises EListError.
 class ZAREL_HOST_CORE_EXPORT TStringList : public TStrings {
 public:
     TStringList() = default;

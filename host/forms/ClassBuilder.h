@@ -12,8 +12,8 @@
 
 namespace host {
 
-// Publishes a class to a reader's registry: its name, whether the reader may create it, and its
-// properties with their setters. The class is added when the builder goes out of scope.
+/// Publishes a class to a reader's registry: its name, whether the reader may create it, and its
+/// properties with their setters. The class is added when the builder goes out of scope.
 template <class T> class ClassBuilder {
 public:
     ClassBuilder(ClassRegistry& registry, const QString& name, const QString& parentName)
@@ -40,7 +40,7 @@ public:
     template <class S> ClassBuilder& intProp(const QString& name, S setter) {
         return prop(name, [setter](T& t, const FormValue& v, LoadContext&) { setter(t, toInt(v)); });
     }
-    // An integer that must lie within `range`, e.g. a coordinate (kCoordinateRange).
+    /// An integer that must lie within `range`, e.g. a coordinate (kCoordinateRange).
     template <class S> ClassBuilder& intProp(const QString& name, IntRange range, S setter) {
         return prop(name,
                     [setter, range](T& t, const FormValue& v, LoadContext&) { setter(t, toInt(v, range)); });
@@ -73,7 +73,7 @@ public:
             t.*event = ctx.Handler(toIdentifier(v));
         });
     }
-    // A reference to another component of the same description, resolved once everything is read.
+    /// A reference to another component of the same description, resolved once everything is read.
     template <class R, class S> ClassBuilder& refProp(const QString& name, S setter) {
         return prop(name, [setter, name](T& t, const FormValue& v, LoadContext& ctx) {
             const QString target = toIdentifier(v);
@@ -90,7 +90,7 @@ public:
                 v.line, where);
         });
     }
-    // A designer-only value, accepted and ignored.
+    /// A designer-only value, accepted and ignored.
     ClassBuilder& ignored(const QString& name) {
         return prop(name, [](T&, const FormValue&, LoadContext&) {});
     }

@@ -7,24 +7,24 @@
 
 namespace host {
 
-// A host colour: 0x00BBGGRR for a literal colour, or 0x80000000 | index for a
-// system colour that follows the running application's palette.
+/// A host colour: 0x00BBGGRR for a literal colour, or 0x80000000 | index for a
+/// system colour that follows the running application's palette.
 using TColor = qint32;
 
-// A bitmap pixel: 0xAARRGGBB (the same layout as QRgb).
+/// A bitmap pixel: 0xAARRGGBB (the same layout as QRgb).
 using TColor32 = quint32;
 
-// Builds the TColor naming system colour `index` (a classic Windows COLOR_* index).
+/// Builds the TColor naming system colour `index` (a classic Windows COLOR_* index).
 constexpr TColor systemColor(int index) {
     return static_cast<TColor>(0x80000000u | (static_cast<quint32>(index) & 0xFFu));
 }
 
-// True when c names a system colour rather than a literal one.
+/// True when c names a system colour rather than a literal one.
 constexpr bool isSystemColor(TColor c) {
     return c < 0;
 }
 
-// Builds a literal host colour from 8-bit channels; each channel keeps only its low byte.
+/// Builds a literal host colour from 8-bit channels; each channel keeps only its low byte.
 constexpr TColor rgb(int r, int g, int b) {
     return static_cast<TColor>((static_cast<quint32>(r) & 0xFFu) | ((static_cast<quint32>(g) & 0xFFu) << 8) |
                                ((static_cast<quint32>(b) & 0xFFu) << 16));
@@ -93,18 +93,18 @@ constexpr TColor rgb(int r, int g, int b) {
 ZAREL_HOST_COLORS(ZAREL_HOST_COLOR_CONSTANT)
 #undef ZAREL_HOST_COLOR_CONSTANT
 
-// Resolves c to 0x00BBGGRR; system colours come from QGuiApplication::palette() at the
-// time of the call, unknown system indexes, clNone and clDefault give black.
+/// Resolves c to 0x00BBGGRR; system colours come from QGuiApplication::palette() at the
+/// time of the call, unknown system indexes, clNone and clDefault give black.
 ZAREL_HOST_GRAPHICS_EXPORT quint32 colorToRgb(TColor c);
 
-// colorToRgb() as an opaque QColor.
+/// colorToRgb() as an opaque QColor.
 ZAREL_HOST_GRAPHICS_EXPORT QColor colorToQColor(TColor c);
 
-// colorToRgb() as an opaque bitmap pixel 0xFFRRGGBB.
+/// colorToRgb() as an opaque bitmap pixel 0xFFRRGGBB.
 ZAREL_HOST_GRAPHICS_EXPORT TColor32 color32(TColor c);
 
-// The colour named `ident` (clBtnFace, clRed, ...), matched without regard to case; false when no
-// host colour has that name.
+/// The colour named `ident` (clBtnFace, clRed, ...), matched without regard to case; false when no
+/// host colour has that name.
 ZAREL_HOST_GRAPHICS_EXPORT bool identToColor(QStringView ident, TColor& color);
 
 } // namespace host
