@@ -108,6 +108,8 @@ private:
 // The demonstration program and its window on the compositor.
 class WaylandDemo {
 public:
+    static inline const QString NoWindow = QStringLiteral("the compositor shows no window of the demo");
+
     ~WaylandDemo() {
         if (FProcess.state() != QProcess::NotRunning) {
             FProcess.kill();
@@ -138,9 +140,18 @@ public:
     // Asks the compositor to close the window, as its close button would; the program must end with
     // exit code 0.
     QString close() {
-        runTool(QStringLiteral("swaymsg"), {QStringLiteral("[pid=%1] kill").arg(FProcess.processId())});
-        if (!FProcess.waitForFinished(kToolMs))
-            return QStringLiteral("the demo did not end when the compositor closed its window");
+        const QString refused =
+            runTool(QStringLiteral("swaymsg"), {QStringLiteral("[pid=%1] kill").arg(FProcess.processId())});
+        if (!refused.isEmpty())
+            return refused;
+        if (!FProcess.waitForFinished(kToolMs)) {
+            // Two different faults: the program ignored the request, or it let its window go and then
+            // hung on the way out (Qt 6.4's Wayland client can, in the teardown of its event threads,
+            // when the machine is very busy).
+            if (locate() == NoWindow)
+                return QStringLiteral("the demo closed its window but did not end");
+            return QStringLiteral("the demo kept its window when the compositor closed it");
+        }
         if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
             return QStringLiteral("the demo ended with exit code %1").arg(FProcess.exitCode());
         return {};
@@ -182,7 +193,7 @@ private:
         };
         const QJsonObject window = find(QJsonDocument::fromJson(tree.toUtf8()).object());
         if (window.isEmpty())
-            return QStringLiteral("the compositor shows no window of the demo");
+            return NoWindow;
         const auto rect = [&](const char* name) {
             const QJsonObject r = window.value(QLatin1String(name)).toObject();
             return QRect(r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(),
