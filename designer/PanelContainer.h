@@ -13,8 +13,8 @@ class QDesignerFormWindowInterface;
 
 namespace zarel::designer {
 
-// Marks a form of Designer's as changed, as its own editing commands do: the title shows it and
-// closing asks to save.
+// Marks a form of Designer's as modified and tells those who watch it that it changed (a change that
+// is not one of the form's commands, which mark the form themselves).
 void markModified(QDesignerFormWindowInterface* form);
 
 // The side panel's pages as Qt Designer manages a multi-page container: count, add, insert, remove

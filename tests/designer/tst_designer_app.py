@@ -92,20 +92,18 @@ class DesignerTest(unittest.TestCase):
         poll(inspected, "the panel and its pages in the object inspector")
 
         def panel_on_the_form():
-            for tabs in everything(self.application):
-                if tabs.getRole() != pyatspi.ROLE_PAGE_TAB_LIST or tabs.name != "Seiten":
-                    continue
-                captions = [tab.name for tab in children(tabs)]
-                selected = [tab.name for tab in children(tabs)
-                            if pyatspi.STATE_SELECTED in tab.getState().getStates()]
-                if captions == ["Format", "Suchen", "Info"] and selected == ["Suchen"]:
-                    return None
-                return "the strip lists %s, %s selected" % (captions, selected)
-            return "no strip of tabs on the form"
+            strip = self.strip()
+            if strip is None:
+                return "no strip of tabs on the form"
+            captions = [tab.name for tab in children(strip)]
+            if captions == ["Format", "Suchen", "Info"] and self.selected_tab() == ["Suchen"]:
+                return None
+            return "the strip lists %s, %s selected" % (captions, self.selected_tab())
 
         poll(panel_on_the_form, "the panel's strip on the form, the designed page selected")
 
     def strip(self):
+        """The panel's strip of tabs on the form, as screen readers see it; None until it shows."""
         for tabs in everything(self.application):
             if tabs.getRole() == pyatspi.ROLE_PAGE_TAB_LIST and tabs.name == "Seiten":
                 return tabs

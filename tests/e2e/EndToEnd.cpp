@@ -55,6 +55,16 @@ QString column(const QImage& image, int x, QRgb colour, const QString& what) {
     return filled(image, QRect(x, 0, 1, image.height()), colour, what);
 }
 
+QString styleEdgeLineAt(const QImage& image, int x, const QString& what) {
+    const QRgb grey = rgbAt(image, x, 0);
+    if (qRed(grey) != qGreen(grey) || qGreen(grey) != qBlue(grey) || qRed(grey) < 0x80 || qRed(grey) > 0xB0)
+        return QStringLiteral("%1 at %2: pixel (%2, 0) is %3, not a mid grey")
+            .arg(what)
+            .arg(x)
+            .arg(hex(grey));
+    return column(image, x, grey, what);
+}
+
 QString matches(const QImage& image, const QPoint& at, const QImage& reference, const QString& what) {
     for (int y = 0; y < reference.height(); ++y)
         for (int x = 0; x < reference.width(); ++x)

@@ -85,6 +85,10 @@ QString filled(const QImage& image, const QRect& area, QRgb colour, const QStrin
 
 QString column(const QImage& image, int x, QRgb colour, const QString& what);
 
+// A panel's edge line in a plain Qt program, drawn in the shadow grey of Qt's own style: a column of
+// one mid grey from top to bottom.
+QString styleEdgeLineAt(const QImage& image, int x, const QString& what);
+
 // Empty when `reference`, placed with its top-left corner at `at`, matches `image` there.
 QString matches(const QImage& image, const QPoint& at, const QImage& reference, const QString& what);
 

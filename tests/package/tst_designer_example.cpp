@@ -8,8 +8,6 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include <cmath>
-
 using namespace e2e;
 
 namespace {
@@ -38,12 +36,9 @@ QString activeTabIs(const QImage& image, int active) {
     return {};
 }
 
-// The panel's edge line, in the style's shadow grey (a plain Qt program's own style).
+// The panel's edge line, in column x.
 QString edgeAt(const QImage& image, int x) {
-    const QRgb grey = rgbAt(image, x, 0);
-    if (qRed(grey) != qGreen(grey) || qGreen(grey) != qBlue(grey) || qRed(grey) < 0x80 || qRed(grey) > 0xB0)
-        return QStringLiteral("edge line at %1: pixel (%1, 0) is %2").arg(x).arg(hex(grey));
-    return column(image, x, grey, QStringLiteral("edge line"));
+    return styleEdgeLineAt(image, x, QStringLiteral("edge line"));
 }
 
 } // namespace

@@ -37,20 +37,9 @@ const QPoint kPageSpot(100, 400);
 const QRect kTextBesideShut(30, 5, 60, 20);
 const QRect kTextBesidePinned(kToolsOpen + 3, 5, 60, 20);
 
-// A panel's edge line is drawn in the style's shadow grey, which a plain Qt program has from Qt's own
-// style: a column of one mid grey from top to bottom.
-QString edgeLineAt(const QImage& image, int x, const QString& what) {
-    const QRgb grey = rgbAt(image, x, 0);
-    if (qRed(grey) != qGreen(grey) || qGreen(grey) != qBlue(grey) || qRed(grey) < 0x80 || qRed(grey) > 0xB0)
-        return QStringLiteral("%1 at %2: pixel (%2, 0) is %3, not a mid grey")
-            .arg(what)
-            .arg(x)
-            .arg(hex(grey));
-    return column(image, x, grey, what);
-}
-
+// The left panel's edge line, in column x.
 QString leftEdgeAt(const QImage& image, int x) {
-    return edgeLineAt(image, x, QStringLiteral("left panel's edge line"));
+    return styleEdgeLineAt(image, x, QStringLiteral("left panel's edge line"));
 }
 
 QString textIn(const QImage& image, const QRect& area, QRgb face) {
@@ -100,7 +89,7 @@ void tst_Example::init() {
         [](const QImage& image) {
             return firstOf(
                 {leftEdgeAt(image, kShutWidth - 1),
-                 edgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right edge line")),
+                 styleEdgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right edge line")),
                  filled(image, QRect(kOverTheEditor, QSize(1, 1)), kEditorFace, QStringLiteral("editor")),
                  textIn(image, kTextBesideShut, kEditorFace)});
         },
@@ -210,14 +199,14 @@ void tst_Example::rightPanel() {
     QVERIFY(FProgram->moveTo(kOverNotesStrip).isEmpty());
     QString wrong = waitFor(
         [](const QImage& image) {
-            return edgeLineAt(image, kWidth - kNotesOpen, QStringLiteral("right panel's edge line"));
+            return styleEdgeLineAt(image, kWidth - kNotesOpen, QStringLiteral("right panel's edge line"));
         },
         QStringLiteral("right panel open"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
     wrong = waitFor(
         [](const QImage& image) {
-            return edgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right panel's edge line"));
+            return styleEdgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right panel's edge line"));
         },
         QStringLiteral("right panel shut"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
