@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
         zarel::TZarelAnimationPanel* panel = form->AnimationPanel1;
         panel->SetFocus();
         flushEvents();
-        zarel::TZarelAnimationPanelCaption* strip = testing::PanelParts(panel).strip;
+        zarel::TZarelAnimationPanelCaption* strip = testing::PanelChildren(panel).strip;
         if (strip->width() != 26 || strip->height() != 603 || panel->PageCount() != 4 || !panel->Focused()) {
             std::fprintf(stderr, "zarel-bench-render: unexpected strip %dx%d, %d pages, focused %d\n",
                          strip->width(), strip->height(), panel->PageCount(), int(panel->Focused()));

@@ -238,10 +238,10 @@ public:
     void unpinnedCollapse(TickScenario& s) {
         FPlatform.Cursor = inside();
         FPlatform.Advance((TicksPerSlide + 2) * Tick);
-        QTest::mouseClick(testing::PanelParts(FPanel).pinButton, Qt::LeftButton);
+        QTest::mouseClick(testing::PanelChildren(FPanel).pinButton, Qt::LeftButton);
         FPlatform.Cursor = away();
         FPlatform.Advance(2 * Tick);
-        QTest::mouseClick(testing::PanelParts(FPanel).pinButton, Qt::LeftButton);
+        QTest::mouseClick(testing::PanelChildren(FPanel).pinButton, Qt::LeftButton);
         FPlatform.Advance(Tick); // the watch, restarted by the click, decides
         timeSlide(s, FPanel->MaxWidth(), TZarelAnimationPanel::CollapsedWidth);
         if (FForm->Panel2->Left() != TZarelAnimationPanel::CollapsedWidth)
@@ -270,7 +270,7 @@ private:
     // (header, page) is its shape where that covers it whole: then the shape paints in its place.
     bool panelPaintedOnce() const {
         for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 FPanel, testing::PanelParts(FPanel).strip, testing::PanelParts(FPanel).header,
+                 FPanel, testing::PanelChildren(FPanel).strip, testing::PanelChildren(FPanel).header,
                  FPanel->ActivePage()}) {
             if (const auto* shapePanel = dynamic_cast<const zarel::TZarelShapePanel*>(w))
                 if (testing::innerShape(shapePanel)->testAttribute(Qt::WA_OpaquePaintEvent) &&
@@ -603,8 +603,8 @@ int runCycles(int cycles) {
         };
         const auto restingAt = [panel](int width) {
             return [panel, width] {
-                return panel->Width() == width && !testing::PanelParts(panel).timerExpand->Running() &&
-                       !testing::PanelParts(panel).timerCollapse->Running();
+                return panel->Width() == width && !testing::PanelChildren(panel).timerExpand->Running() &&
+                       !testing::PanelChildren(panel).timerCollapse->Running();
             };
         };
         const auto cycle = [&] {
@@ -616,12 +616,13 @@ int runCycles(int cycles) {
             flushEvents(); // the last tick's paint belongs to the cycle
             return shut;
         };
-        chargeHandler(testing::PanelParts(panel).timerExpand,
+        chargeHandler(testing::PanelChildren(panel).timerExpand,
                       QStringLiteral("  of which expand tick handler"));
-        chargeHandler(testing::PanelParts(panel).timerCollapse,
+        chargeHandler(testing::PanelChildren(panel).timerCollapse,
                       QStringLiteral("  of which collapse tick handler"));
-        chargeHandler(testing::PanelParts(panel).timerState, QStringLiteral("  of which left watch handler"));
-        chargeHandler(testing::PanelParts(form->AnimationPanel2).timerState,
+        chargeHandler(testing::PanelChildren(panel).timerState,
+                      QStringLiteral("  of which left watch handler"));
+        chargeHandler(testing::PanelChildren(form->AnimationPanel2).timerState,
                       QStringLiteral("  of which right watch handler"));
         runFor(200);
         if (!cycle()) {
@@ -697,9 +698,9 @@ int runWatch(int seconds) {
         runFor(ms);
         return (cpuMs() - c0) / (wallMs() - w0) * 100;
     };
-    chargeHandler(testing::PanelParts(form->AnimationPanel1).timerState,
+    chargeHandler(testing::PanelChildren(form->AnimationPanel1).timerState,
                   QStringLiteral("  of which left watch handler"));
-    chargeHandler(testing::PanelParts(form->AnimationPanel2).timerState,
+    chargeHandler(testing::PanelChildren(form->AnimationPanel2).timerState,
                   QStringLiteral("  of which right watch handler"));
     std::vector<double> perSecond;
     Ledger ledger;
@@ -723,8 +724,8 @@ int runWatch(int seconds) {
     // For comparison: the same window with both watches stopped, then with a plain 40 Hz precise
     // QTimer in their place, first doing nothing, then querying the cursor on every tick.
     const int comparisonMs = std::max(1000, seconds * 300);
-    testing::PanelParts(form->AnimationPanel1).timerState->SetEnabled(false);
-    testing::PanelParts(form->AnimationPanel2).timerState->SetEnabled(false);
+    testing::PanelChildren(form->AnimationPanel1).timerState->SetEnabled(false);
+    testing::PanelChildren(form->AnimationPanel2).timerState->SetEnabled(false);
     const double stopped = share(comparisonMs);
     QTimer plain;
     plain.setTimerType(Qt::PreciseTimer);

@@ -4,6 +4,7 @@
 #include "claZarelAnimationPanelImages.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelShapePanel.h"
+#include <zarel/host/core/Strings.h>
 #include <zarel/host/forms/ClassBuilder.h>
 #include <zarel/host/forms/HostClasses.h>
 

@@ -1,28 +1,31 @@
 #pragma once
 
 #include "claZarelAnimationPanelCaption.h"
-#include "claZarelShapePanel.h"
 
-#include <zarel/host/controls/Bevel.h>
-#include <zarel/host/controls/Label.h>
 #include <zarel/host/controls/Panel.h>
-#include <zarel/host/controls/SpeedButton.h>
 #include <zarel/host/core/List.h>
 #include <zarel/host/core/Strings.h>
-#include <zarel/host/platform/Timer.h>
 
 #include <zarel/Export.h>
 
 #include <QSize>
 
 #include <cstddef>
-#include <limits>
 #include <memory>
+
+namespace host {
+class TBevel;
+class TLabel;
+class TSpeedButton;
+class TTimer;
+} // namespace host
 
 namespace zarel {
 
 class TZarelAnimationPanelImages;
+class TZarelAnimationPanelPrivate;
 class TZarelAnimationPanelTabsheet;
+class TZarelShapePanel;
 
 /// The animated side page panel: docked to the left or right edge of its parent, it holds pages of
 /// which one shows, a strip of tabs along its outer edge and a header with a title and a pin button.
@@ -38,9 +41,10 @@ class TZarelAnimationPanelTabsheet;
 /// neighbours follow the closing slide back to the strip.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanel : public host::TCustomPanel {
     Q_OBJECT
-    Q_PROPERTY(bool pinned READ Fixed WRITE setPinned NOTIFY pinnedChanged)
-    Q_PROPERTY(int openWidth READ MaxWidth WRITE setOpenWidth NOTIFY openWidthChanged)
-    Q_PROPERTY(int currentIndex READ TabIndex WRITE setCurrentIndex NOTIFY currentChanged)
+    Q_PROPERTY(bool pinned READ isPinned WRITE setPinned NOTIFY pinnedChanged)
+    Q_PROPERTY(int openWidth READ openWidth WRITE setOpenWidth NOTIFY openWidthChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
+    Q_PROPERTY(int count READ count)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(Side side READ side WRITE setSide NOTIFY sideChanged)
 
@@ -72,16 +76,31 @@ public:
         : TZarelAnimationPanel(static_cast<host::TComponent*>(nullptr)) {}
     ~TZarelAnimationPanel() override;
 
+    /// \name Qt's face
+    /// @{
+
+    /// Whether the pin holds the panel open (the host's Fixed).
+    bool isPinned() const;
     /// Pins the panel as its pin button does (the pin shows the upright pin and the hover watch stops;
-    /// unpinning starts it again), without the OnFixedChange of a click.
+    /// unpinning starts it again), without the OnFixedChange of a click. Unlike SetFixed, which only
+    /// shows the pin, it couples the hover watch as a click does, and does nothing for an unchanged value.
     void setPinned(bool pinned);
-    /// Sets the width every expand goes to; an open panel takes it at once.
+    /// The width every expand goes to (the host's MaxWidth).
+    int openWidth() const;
+    /// Sets the width every expand goes to, at least CollapsedWidth; an open panel takes it at once.
     void setOpenWidth(int width);
-    /// Shows the page at `index` (any page, visible tab or not); an index outside the pages is ignored.
+    /// The position of the page shown, or -1 (the host's TabIndex).
+    int currentIndex() const;
+    /// Shows the page at `index`, whether its tab is visible or not, and remembers an index beyond the
+    /// pages until that page is added (uic sets it first). Unlike SetTabIndex, which chooses only
+    /// pages with a visible tab, as a user can.
     void setCurrentIndex(int index);
+    /// How many pages the panel has (the host's PageCount).
+    int count() const;
     /// The text in the header ("AnimationPanel" unless set).
     QString title() const;
     void setTitle(const QString& title);
+    /// The edge the panel docks to (the host's Typ, which also knows sides that are not supported).
     Side side() const;
     void setSide(Side side);
     /// A new, empty page at the end, with `caption` on its tab, for the caller's layout and widgets; the
@@ -91,7 +110,8 @@ public:
     /// by a page of its own, with the widget's window title on the tab. (uic adds the pages of a form
     /// designed in Qt Designer so.)
     Q_INVOKABLE void addPage(QWidget* page);
-    /// Adds `page` as addPage does, at position `index` of the pages.
+    /// Adds `page` as addPage does, at position `index` of the pages. Unlike the host's InsertPage,
+    /// which only lists a page that has already joined the panel at the end, this one makes it join.
     void insertPage(int index, QWidget* page);
     /// Takes the page at `index` out of the panel, hidden and without a parent; a page made to carry a
     /// widget is destroyed and the widget is handed back the same way.
@@ -105,6 +125,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    /// @}
+
 signals:
     void pinnedChanged(bool pinned);
     void openWidthChanged(int width);
@@ -117,44 +139,53 @@ signals:
     void slideFinished(bool open);
 
 public:
+    /// \name The host's face, as stored forms and the demonstration window use it
+    /// @{
+
     void Loaded() override;
     /// The panel's own width setter: while designing or loading it also takes the width in effect
     /// as the open width.
     void SetWidth(int value) override;
-    /// The open width, target of every expand.
-    int MaxWidth() const { return FMaxWidth; }
+    /// The open width, target of every expand (Qt's openWidth).
+    int MaxWidth() const;
 
-    TZarelAnimationPanelTyp Typ() const { return FTyp; }
+    TZarelAnimationPanelTyp Typ() const;
     /// Left and right only; another side shows "Noch nicht untersützt" and changes nothing.
     void SetTyp(TZarelAnimationPanelTyp value);
-    /// Pinned: the pin button shows the upright pin. Only a click couples it to the hover watch.
-    bool Fixed() const { return FFixed; }
+    /// Pinned: the pin button shows the upright pin. Only a click couples it to the hover watch (Qt's
+    /// setPinned couples it too).
+    bool Fixed() const;
+    /// Shows the pin for `value`, run again for an unchanged value as a stored form may.
     void SetFixed(bool value);
     /// True while the panel is opening or open, false while it is shutting or shut.
-    bool Open() const { return FOpen; }
+    bool Open() const;
     /// Always false: only the cursor opens the panel.
     bool HasFocus() const { return false; }
-    bool Updating() const { return FUpdating; }
-    void SetUpdating(bool value) { FUpdating = value; }
+    bool Updating() const;
+    void SetUpdating(bool value);
     /// The Tabs list: always empty; its writes only have the strip drawn again.
-    host::TStrings* Tabs() const { return FTabs.get(); }
+    host::TStrings* Tabs() const;
     void SetTabs(const host::TStrings& value);
 
     /// Pages, in page order (the order of the tabs).
-    int PageCount() const { return FPages->Count(); }
-    host::TList<TZarelAnimationPanelTabsheet>* PageList() const { return FPages.get(); }
-    TZarelAnimationPanelTabsheet* Pages(int index) const { return GetPage(index); }
-    TZarelAnimationPanelTabsheet* ActivePage() const { return FActivePage; }
+    int PageCount() const;
+    host::TList<TZarelAnimationPanelTabsheet>* PageList() const;
+    TZarelAnimationPanelTabsheet* Pages(int index) const;
+    TZarelAnimationPanelTabsheet* ActivePage() const;
     /// Shows `value` (a page of this panel, or none) and hides the old one; the focus follows.
     void SetActivePage(TZarelAnimationPanelTabsheet* value);
+    /// The position of the active page, or -1 (Qt's currentIndex).
     int TabIndex() const;
-    /// Activates the page at `index` when there is one with a visible tab; anything else is ignored.
+    /// Activates the page at `index` when there is one with a visible tab; anything else is ignored
+    /// (Qt's setCurrentIndex also shows pages whose tab is hidden).
     void SetTabIndex(int index);
     TZarelAnimationPanelTabsheet* FindNextPage(TZarelAnimationPanelTabsheet* curPage, bool goForward,
                                                bool checkTabVisible) const;
     void SelectNextPage(bool goForward, bool checkTabVisible);
     /// Draws the strip again after a page has moved in the page list.
     void MoveTab(int curIndex, int newIndex);
+    /// Lists `tab`, which has just joined the panel (SetAnimationPanel), at the end of the pages; Qt's
+    /// insertPage makes a widget join at a position.
     void InsertPage(TZarelAnimationPanelTabsheet* tab);
     void TabsChanged();
     /// Gives every page the bounds of the shut panel's page area; the alignment then places them again.
@@ -167,17 +198,19 @@ public:
     void FocusChanged(host::TControl* focused) override;
     bool DialogKey(int key) override;
 
+    /// @}
+
 protected:
     /// The fixed children and the timers, for subclasses that look at the panel's parts.
-    TZarelShapePanel* Header() const { return FHeader; }
-    host::TLabel* CaptionLabel() const { return FLblCaption; }
-    host::TSpeedButton* PinButton() const { return FPinButton; }
-    TZarelAnimationPanelCaption* CaptionStrip() const { return FCaption; }
-    host::TBevel* EdgeLine() const { return FBevel; }
-    host::TTimer* TimerState() const { return FTimerState; }
-    host::TTimer* TimerExpand() const { return FTimerExpand; }
-    host::TTimer* TimerCollapse() const { return FTimerCollapse; }
-    TZarelAnimationPanelImages* Images() const { return FImages.get(); }
+    TZarelShapePanel* Header() const;
+    host::TLabel* CaptionLabel() const;
+    host::TSpeedButton* PinButton() const;
+    TZarelAnimationPanelCaption* CaptionStrip() const;
+    host::TBevel* EdgeLine() const;
+    host::TTimer* TimerState() const;
+    host::TTimer* TimerExpand() const;
+    host::TTimer* TimerCollapse() const;
+    TZarelAnimationPanelImages* Images() const;
 
     void Resize() override;
     void Notification(host::TComponent* component, host::TOperation operation) override;
@@ -188,58 +221,8 @@ protected:
     void PlacedByQt(const QRect& geometry) override;
 
 private:
-    /// The panel's face to assistive technology reads its pin button and strip.
-    friend class TZarelAnimationPanelAccessible;
-
-    void ApplyTypLeft();
-    void ApplyTypRight();
-    void HeaderResize(host::TObject* sender);
-    TZarelAnimationPanelTabsheet* GetPage(int index) const { return FPages->Items(index); }
-    void SwitchActivePage(TZarelAnimationPanelTabsheet* page);
-    void DesignerModified();
-    bool MouseInPanel() const;
-    void TimerStateTimer(host::TObject* sender);
-    void TimerExpandTimer(host::TObject* sender);
-    void TimerCollapseTimer(host::TObject* sender);
-    void PinButtonClick(host::TObject* sender);
-    /// Qt's side of a change of state: the notify signals, and the width a layout keeps for the panel.
-    void SetMaxWidth(int value);
-    void CurrentIndexMayHaveChanged();
-    void UpdateLayoutWidth();
-
-    host::TBevel* FBevel = nullptr;
-    TZarelShapePanel* FHeader = nullptr;
-    host::TLabel* FLblCaption = nullptr;
-    host::TSpeedButton* FPinButton = nullptr;
-    TZarelAnimationPanelCaption* FCaption = nullptr;
-    host::TTimer* FTimerState = nullptr;
-    host::TTimer* FTimerExpand = nullptr;
-    host::TTimer* FTimerCollapse = nullptr;
-    std::unique_ptr<TZarelAnimationPanelImages> FImages;
-    std::unique_ptr<host::TStrings> FTabs;
-    std::unique_ptr<host::TList<TZarelAnimationPanelTabsheet>> FPages;
-    TZarelAnimationPanelTabsheet* FActivePage = nullptr;
-    bool FOpen = false;
-    bool FFixed = false;
-    bool FFocused = false;
-    bool FInSetActiveTab = false;
-    TZarelAnimationPanelTyp FTyp = TZarelAnimationPanelTyp::apLeft;
-    bool FUpdating = false;
-    int FMaxWidth = 0;
-
-    /// Made by the Qt constructor: shut to the strip when first shown, as a loaded panel is.
-    bool FShutWhenShown = false;
-    /// True while a click of the pin is being handled: pinnedChanged comes after its OnFixedChange.
-    bool FInPinClick = false;
-    /// The current index that currentChanged last reported.
-    int FReportedIndex = -1;
-    /// A current index written before its page was added; it takes effect when the page comes.
-    int FPendingIndex = -1;
-    /// The width that a layout keeps for the panel: the strip, the open width while pinned, and after
-    /// an unpin whatever the closing slide has narrowed it to. It starts as the first width the panel has.
-    int FLayoutWidth = std::numeric_limits<int>::max();
-    /// Where a layout placed the panel.
-    QRect FLayoutSlot;
+    friend class TZarelAnimationPanelPrivate;
+    std::unique_ptr<TZarelAnimationPanelPrivate> const d;
 };
 
 } // namespace zarel

@@ -3,7 +3,9 @@
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelCaption.h"
 #include "claZarelAnimationPanelTabSheet.h"
+#include "claZarelAnimationPanel_p.h"
 #include <zarel/host/controls/SpeedButton.h>
+#include <zarel/host/core/List.h>
 #include <zarel/host/platform/Platform.h>
 
 #include <QAccessible>
@@ -259,8 +261,12 @@ public:
         return state;
     }
 
-    static TSpeedButton* pinButtonOf(const TZarelAnimationPanel* panel) { return panel->FPinButton; }
-    static TZarelAnimationPanelCaption* stripOf(const TZarelAnimationPanel* panel) { return panel->FCaption; }
+    static TSpeedButton* pinButtonOf(const TZarelAnimationPanel* panel) {
+        return TZarelAnimationPanelPrivate::of(*panel).FPinButton;
+    }
+    static TZarelAnimationPanelCaption* stripOf(const TZarelAnimationPanel* panel) {
+        return TZarelAnimationPanelPrivate::of(*panel).FCaption;
+    }
 
 private:
     TZarelAnimationPanel* panel() const { return static_cast<TZarelAnimationPanel*>(widget()); }

@@ -6,6 +6,7 @@
 #include <zarel/host/platform/Platform.h>
 
 #include <zarel/host/core/Finally.h>
+#include <zarel/host/graphics/Bitmap32.h>
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -39,8 +40,19 @@ std::pair<int, int> tabRows(int i, double tabHeight, int OT, int H, int OB) {
 }
 } // namespace
 
+class TZarelAnimationPanelCaptionPrivate {
+public:
+    std::unique_ptr<TBitmap32> FShowBitmap;
+    int FOffsetBottom = 0;
+    int FOffsetTop = 5;
+    /// The device pixel ratio that the picture was rendered for.
+    qreal FRatio = 1.0;
+    TZarelAnimationPanelTyp FTyp = TZarelAnimationPanelTyp::apLeft;
+};
+
 TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
-    : TCustomPanel(owner) {
+    : TCustomPanel(owner)
+    , d(std::make_unique<TZarelAnimationPanelCaptionPrivate>()) {
     installZarelAccessibility();
     SetWidth(26);
     SetDoubleBuffered(true);
@@ -48,16 +60,42 @@ TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
     SetFullRepaint(false);
     SetBevelInner(TBevelCut::bvNone);
     SetBevelOuter(TBevelCut::bvNone);
-    FOffsetTop = 5;
-    FOffsetBottom = 0;
-    FShowBitmap = std::make_unique<TBitmap32>();
+    d->FOffsetTop = 5;
+    d->FOffsetBottom = 0;
+    d->FShowBitmap = std::make_unique<TBitmap32>();
 }
 
-// The bitmap goes first, then the panel: the unique_ptr is destroyed before the base class.
-TZarelAnimationPanelCaption::~TZarelAnimationPanelCaption() = default;
+TZarelAnimationPanelCaption::~TZarelAnimationPanelCaption() {
+    // The bitmap goes first, then the panel.
+    d->FShowBitmap.reset();
+}
+
+int TZarelAnimationPanelCaption::OffsetBottom() const {
+    return d->FOffsetBottom;
+}
+
+void TZarelAnimationPanelCaption::SetOffsetBottom(int value) {
+    d->FOffsetBottom = value;
+}
+
+int TZarelAnimationPanelCaption::OffsetTop() const {
+    return d->FOffsetTop;
+}
+
+void TZarelAnimationPanelCaption::SetOffsetTop(int value) {
+    d->FOffsetTop = value;
+}
+
+TZarelAnimationPanelTyp TZarelAnimationPanelCaption::Typ() const {
+    return d->FTyp;
+}
+
+const TBitmap32& TZarelAnimationPanelCaption::ShowBitmap() const {
+    return *d->FShowBitmap;
+}
 
 void TZarelAnimationPanelCaption::SetTyp(TZarelAnimationPanelTyp value) {
-    FTyp = value;
+    d->FTyp = value;
     if (IsDesigning()) {
         RenderTabs();
         PresentBitmap();
@@ -66,8 +104,8 @@ void TZarelAnimationPanelCaption::SetTyp(TZarelAnimationPanelTyp value) {
 
 void TZarelAnimationPanelCaption::Resize() {
     TCustomPanel::Resize();
-    FRatio = devicePixelRatioF();
-    FShowBitmap->SetSize(Width(), Height(), FRatio);
+    d->FRatio = devicePixelRatioF();
+    d->FShowBitmap->SetSize(Width(), Height(), d->FRatio);
     RenderTabs();
     PresentBitmap();
 }
@@ -76,15 +114,15 @@ void TZarelAnimationPanelCaption::Paint() {
     // Presenting in the paint cycle: the bitmap as last rendered, nothing else, unless the strip now
     // lies on a screen of another device pixel ratio (or the scale changed): its size in device pixels
     // has changed then, and as after a resize the picture is rendered again first.
-    if (FShowBitmap->Empty())
+    if (d->FShowBitmap->Empty())
         return;
-    if (devicePixelRatioF() != FRatio) {
-        FRatio = devicePixelRatioF();
-        FShowBitmap->SetSize(Width(), Height(), FRatio);
+    if (devicePixelRatioF() != d->FRatio) {
+        d->FRatio = devicePixelRatioF();
+        d->FShowBitmap->SetSize(Width(), Height(), d->FRatio);
         RenderTabs();
     }
     QPainter painter(this);
-    FShowBitmap->DrawTo(painter);
+    d->FShowBitmap->DrawTo(painter);
 }
 
 void TZarelAnimationPanelCaption::UpdateTabs() {
@@ -100,9 +138,9 @@ void TZarelAnimationPanelCaption::RenderTabs() {
     });
     const int W = Width();
     const int H = Height();
-    const int OT = FOffsetTop;
-    const int OB = FOffsetBottom;
-    TBitmap32& bitmap = *FShowBitmap;
+    const int OT = d->FOffsetTop;
+    const int OB = d->FOffsetBottom;
+    TBitmap32& bitmap = *d->FShowBitmap;
 
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
     if (!panel) {
@@ -120,14 +158,14 @@ void TZarelAnimationPanelCaption::RenderTabs() {
         const auto [Y1, Y2] = tabRows(i, tabHeight, OT, H, OB);
         int X1 = 0;
         int X2 = 0;
-        if (FTyp == TZarelAnimationPanelTyp::apLeft) {
+        if (d->FTyp == TZarelAnimationPanelTyp::apLeft) {
             X1 = 2;
             X2 = W;
             bitmap.MoveTo(X2, Y1);
             bitmap.LineToS(X1, Y1);
             bitmap.LineToS(X1, Y2);
             bitmap.LineToS(X2, Y2);
-        } else if (FTyp == TZarelAnimationPanelTyp::apRight) {
+        } else if (d->FTyp == TZarelAnimationPanelTyp::apRight) {
             X1 = -1;
             X2 = W - 2;
             bitmap.MoveTo(X1, Y1);
@@ -160,7 +198,7 @@ void TZarelAnimationPanelCaption::RenderTabs() {
 }
 
 void TZarelAnimationPanelCaption::PresentBitmap() {
-    if (FShowBitmap->Empty())
+    if (d->FShowBitmap->Empty())
         return;
     // Qt draws only inside a paint cycle: the copy happens in the paint that this asks for, which
     // follows before any other input is handled (and not while the panel's painting is suspended).
@@ -181,12 +219,12 @@ std::optional<int> TZarelAnimationPanelCaption::PageIndexAt(int y) const {
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
     const int H = Height();
     const int n = panel ? panel->PageCount() : 0;
-    const int area = H - FOffsetTop - FOffsetBottom;
+    const int area = H - d->FOffsetTop - d->FOffsetBottom;
     if (n <= 0 || area == 0)
         return std::nullopt;
     // The exact boundaries, not the drawn rows: a press on a separator belongs to the tab above.
     const double tabHeight = double(area) / n;
-    const long double index = std::trunc((long double)(y - FOffsetTop) / (long double)tabHeight);
+    const long double index = std::trunc((long double)(y - d->FOffsetTop) / (long double)tabHeight);
     if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(index);
@@ -198,12 +236,12 @@ QRect TZarelAnimationPanelCaption::TabRect(int index) const {
     if (index < 0 || index >= n)
         return {};
     const int W = Width();
-    const double tabHeight = double(Height() - FOffsetTop - FOffsetBottom) / n;
-    const auto [Y1, Y2] = tabRows(index, tabHeight, FOffsetTop, Height(), FOffsetBottom);
+    const double tabHeight = double(Height() - d->FOffsetTop - d->FOffsetBottom) / n;
+    const auto [Y1, Y2] = tabRows(index, tabHeight, d->FOffsetTop, Height(), d->FOffsetBottom);
     QRect outline;
-    if (FTyp == TZarelAnimationPanelTyp::apLeft)
+    if (d->FTyp == TZarelAnimationPanelTyp::apLeft)
         outline = QRect(QPoint(2, Y1), QPoint(W - 1, Y2));
-    else if (FTyp == TZarelAnimationPanelTyp::apRight)
+    else if (d->FTyp == TZarelAnimationPanelTyp::apRight)
         outline = QRect(QPoint(0, Y1), QPoint(W - 2, Y2));
     return outline & QRect(0, 0, W, Height());
 }

@@ -3,12 +3,17 @@
 #include <zarel/Export.h>
 
 #include <zarel/host/controls/Panel.h>
-#include <zarel/host/graphics/Bitmap32.h>
 
 #include <memory>
 #include <optional>
 
+namespace host {
+class TBitmap32;
+}
+
 namespace zarel {
+
+class TZarelAnimationPanelCaptionPrivate;
 
 /// The docking side of a side panel; only the first two are supported.
 enum class TZarelAnimationPanelTyp : quint8 { apLeft, apRight, apTop, apBottom };
@@ -23,11 +28,11 @@ public:
     explicit TZarelAnimationPanelCaption(host::TComponent* owner);
     ~TZarelAnimationPanelCaption() override;
 
-    int OffsetBottom() const { return FOffsetBottom; }
-    void SetOffsetBottom(int value) { FOffsetBottom = value; }
-    int OffsetTop() const { return FOffsetTop; }
-    void SetOffsetTop(int value) { FOffsetTop = value; }
-    TZarelAnimationPanelTyp Typ() const { return FTyp; }
+    int OffsetBottom() const;
+    void SetOffsetBottom(int value);
+    int OffsetTop() const;
+    void SetOffsetTop(int value);
+    TZarelAnimationPanelTyp Typ() const;
     /// Renders at once only while designing; at run time the next render shows the new side.
     void SetTyp(TZarelAnimationPanelTyp value);
 
@@ -44,7 +49,7 @@ public:
 
 protected:
     /// The off-screen image of the strip, as last rendered.
-    const host::TBitmap32& ShowBitmap() const { return *FShowBitmap; }
+    const host::TBitmap32& ShowBitmap() const;
 
     void Resize() override;
     void Paint() override;
@@ -57,12 +62,8 @@ private:
     void PresentBitmap();
     void HitTest(int y);
 
-    std::unique_ptr<host::TBitmap32> FShowBitmap;
-    int FOffsetBottom;
-    int FOffsetTop;
-    /// The device pixel ratio that the picture was rendered for.
-    qreal FRatio = 1.0;
-    TZarelAnimationPanelTyp FTyp = TZarelAnimationPanelTyp::apLeft;
+    friend class TZarelAnimationPanelCaptionPrivate;
+    std::unique_ptr<TZarelAnimationPanelCaptionPrivate> const d;
 };
 
 } // namespace zarel

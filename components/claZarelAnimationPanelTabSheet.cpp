@@ -2,7 +2,10 @@
 
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelAccessible.h"
+#include "claZarelAnimationPanelTabSheet_p.h"
+
 #include <zarel/host/core/Exceptions.h>
+#include <zarel/host/core/List.h>
 
 namespace zarel {
 
@@ -26,7 +29,8 @@ TZarelAnimationPanelTabsheet::TZarelAnimationPanelTabsheet(QWidget* parent)
 }
 
 TZarelAnimationPanelTabsheet::TZarelAnimationPanelTabsheet(TComponent* owner)
-    : TZarelShapePanel(owner) {
+    : TZarelShapePanel(owner)
+    , d(std::make_unique<TZarelAnimationPanelTabsheetPrivate>()) {
     SetDoubleBuffered(true);
     SetParentBackground(false);
     SetFullRepaint(false);
@@ -35,8 +39,8 @@ TZarelAnimationPanelTabsheet::TZarelAnimationPanelTabsheet(TComponent* owner)
     SetBorder(1);
     SetBevelInner(TBevelCut::bvNone);
     SetBevelOuter(TBevelCut::bvNone);
-    FTabVisible = true;
-    FTabShowing = true;
+    d->FTabVisible = true;
+    d->FTabShowing = true;
 }
 
 TZarelAnimationPanelTabsheet::~TZarelAnimationPanelTabsheet() {
@@ -46,38 +50,80 @@ TZarelAnimationPanelTabsheet::~TZarelAnimationPanelTabsheet() {
 
 void TZarelAnimationPanelTabsheet::SetAnimationPanel(TControl* value) {
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(value);
-    if (!panel || panel == FAnimationPanel)
+    if (!panel || panel == d->FAnimationPanel)
         return;
-    FAnimationPanel = panel;
+    d->FAnimationPanel = panel;
     SetParent(panel);
     panel->InsertPage(this);
 }
 
 void TZarelAnimationPanelTabsheet::SetCaption(const QString& value) {
-    FCaption = value;
-    if (FAnimationPanel) {
-        FAnimationPanel->TabsChanged();
-        accessibility::tabRenamed(FAnimationPanel, this);
+    const bool changed = value != d->FCaption;
+    d->FCaption = value;
+    if (d->FAnimationPanel) {
+        d->FAnimationPanel->TabsChanged();
+        accessibility::tabRenamed(d->FAnimationPanel, this);
     }
+    if (changed)
+        emit captionChanged(d->FCaption);
+}
+
+QString TZarelAnimationPanelTabsheet::caption() const {
+    return d->FCaption;
+}
+
+bool TZarelAnimationPanelTabsheet::tabVisible() const {
+    return d->FTabVisible;
+}
+
+TZarelAnimationPanel* TZarelAnimationPanelTabsheet::AnimationPanel() const {
+    return d->FAnimationPanel;
+}
+
+const QString& TZarelAnimationPanelTabsheet::Caption() const {
+    return d->FCaption;
+}
+
+int TZarelAnimationPanelTabsheet::SavePageIndex() const {
+    return d->FSavePageIndex;
+}
+
+void TZarelAnimationPanelTabsheet::SetSavePageIndex(int value) {
+    d->FSavePageIndex = value;
+}
+
+bool TZarelAnimationPanelTabsheet::TabShowing() const {
+    return d->FTabShowing;
+}
+
+bool TZarelAnimationPanelTabsheet::TabVisible() const {
+    return d->FTabVisible;
+}
+
+void TZarelAnimationPanelTabsheet::SetTabVisible(bool value) {
+    if (value == d->FTabVisible)
+        return;
+    d->FTabVisible = value;
+    emit tabVisibleChanged(value);
 }
 
 int TZarelAnimationPanelTabsheet::PageIndex() const {
-    if (!FAnimationPanel)
+    if (!d->FAnimationPanel)
         return -1;
-    return FAnimationPanel->PageList()->IndexOf(this);
+    return d->FAnimationPanel->PageList()->IndexOf(this);
 }
 
 void TZarelAnimationPanelTabsheet::SetPageIndex(int value) {
-    if (!FAnimationPanel)
+    if (!d->FAnimationPanel)
         return;
-    const int max = FAnimationPanel->PageCount() - 1;
+    const int max = d->FAnimationPanel->PageCount() - 1;
     if (value > max)
         throw EListError(SPageIndexError(value, max));
     const int old = PageIndex();
-    FAnimationPanel->PageList()->Move(old, value);
+    d->FAnimationPanel->PageList()->Move(old, value);
     if (old >= 0)
-        FAnimationPanel->MoveTab(old, PageIndex());
-    FSavePageIndex = value;
+        d->FAnimationPanel->MoveTab(old, PageIndex());
+    d->FSavePageIndex = value;
 }
 
 void TZarelAnimationPanelTabsheet::Resize() {
@@ -86,9 +132,9 @@ void TZarelAnimationPanelTabsheet::Resize() {
 
 void TZarelAnimationPanelTabsheet::Notification(TComponent* component, TOperation operation) {
     TZarelShapePanel::Notification(component, operation);
-    if (operation == TOperation::opRemove && FAnimationPanel &&
-        component == static_cast<TComponent*>(FAnimationPanel))
-        FAnimationPanel = nullptr;
+    if (operation == TOperation::opRemove && d->FAnimationPanel &&
+        component == static_cast<TComponent*>(d->FAnimationPanel))
+        d->FAnimationPanel = nullptr;
 }
 
 } // namespace zarel

@@ -4,17 +4,20 @@
 
 #include "claZarelShapePanel.h"
 
+#include <memory>
+
 namespace zarel {
 
 class TZarelAnimationPanel;
+class TZarelAnimationPanelTabsheetPrivate;
 
 /// A page of a side panel: a bordered, filled panel that fills the room beside the caption strip
 /// and carries the user's controls. It joins a panel through AnimationPanel (or the panel's
 /// addPage). Qt's face: the properties `caption` (the tab's text) and `tabVisible`.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelTabsheet : public TZarelShapePanel {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(bool tabVisible READ tabVisible WRITE setTabVisible)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
+    Q_PROPERTY(bool tabVisible READ tabVisible WRITE setTabVisible NOTIFY tabVisibleChanged)
 
 public:
     /// A page in `parent`: the last page of a side panel when `parent` is one, else a plain child.
@@ -30,45 +33,44 @@ public:
         : TZarelAnimationPanelTabsheet(static_cast<host::TComponent*>(nullptr)) {}
     ~TZarelAnimationPanelTabsheet() override;
 
-    /// Qt's names of Caption and TabVisible, as uic writes them.
-    QString caption() const { return FCaption; }
+    /// Qt's names of Caption and TabVisible, as uic writes them; the same as the host's names.
+    QString caption() const;
     void setCaption(const QString& caption) { SetCaption(caption); }
-    bool tabVisible() const { return FTabVisible; }
+    bool tabVisible() const;
     void setTabVisible(bool visible) { SetTabVisible(visible); }
 
     /// The panel the page belongs to, or nullptr while it is unlinked.
-    TZarelAnimationPanel* AnimationPanel() const { return FAnimationPanel; }
+    TZarelAnimationPanel* AnimationPanel() const;
     /// Links the page to `value`, which must be a side panel other than its current one: the page
     /// goes into the panel and to the end of its page list. Anything else changes nothing.
     void SetAnimationPanel(host::TControl* value);
-    /// The tab text (the page's own, not the host panel's caption); a write redraws the strip.
-    const QString& Caption() const { return FCaption; }
+    /// The tab text (the page's own, not the host panel's caption); a write redraws the strip, also for
+    /// an unchanged text (Qt's setCaption is the same).
+    const QString& Caption() const;
     void SetCaption(const QString& value);
     /// The position in the panel's page list; -1 when unlinked or not listed.
     int PageIndex() const;
     /// Moves the page to position `value` of its panel's page list and remembers it as SavePageIndex.
     void SetPageIndex(int value);
-    int SavePageIndex() const { return FSavePageIndex; }
-    void SetSavePageIndex(int value) { FSavePageIndex = value; }
-    bool TabShowing() const { return FTabShowing; }
-    /// Whether the tab can be chosen by TabIndex and Ctrl+Tab; nothing is redrawn.
-    bool TabVisible() const { return FTabVisible; }
-    void SetTabVisible(bool value) { FTabVisible = value; }
+    int SavePageIndex() const;
+    void SetSavePageIndex(int value);
+    bool TabShowing() const;
+    /// Whether the tab can be chosen by TabIndex and Ctrl+Tab; nothing is redrawn (Qt's setTabVisible
+    /// is the same).
+    bool TabVisible() const;
+    void SetTabVisible(bool value);
+
+signals:
+    void captionChanged(const QString& caption);
+    void tabVisibleChanged(bool visible);
 
 protected:
     void Resize() override;
     void Notification(host::TComponent* component, host::TOperation operation) override;
 
 private:
-    // Only the panel takes a page out of its list (removePage); the page then belongs to no panel.
-    friend class TZarelAnimationPanel;
-    void Unlink() { FAnimationPanel = nullptr; }
-
-    TZarelAnimationPanel* FAnimationPanel = nullptr;
-    QString FCaption;
-    int FSavePageIndex = 0;
-    bool FTabShowing;
-    bool FTabVisible;
+    friend class TZarelAnimationPanelTabsheetPrivate;
+    std::unique_ptr<TZarelAnimationPanelTabsheetPrivate> const d;
 };
 
 } // namespace zarel

@@ -3,7 +3,6 @@
 #include <zarel/Export.h>
 
 #include <zarel/host/controls/Panel.h>
-#include <zarel/host/controls/Shape.h>
 #include <zarel/host/graphics/Colors.h>
 
 #include <QColor>
@@ -11,7 +10,13 @@
 #include <cstddef>
 #include <memory>
 
+namespace host {
+class TShape;
+}
+
 namespace zarel {
+
+class TZarelShapePanelPrivate;
 
 /// A panel whose whole face is one filled rectangle with an optional outline of chosen width and
 /// colour; child controls lie on top of it. The base of every page and the side panel's header.
@@ -36,23 +41,23 @@ public:
     ~TZarelShapePanel() override;
 
     /// Qt's name of Border, as uic writes it.
-    int border() const { return FBorder; }
+    int border() const;
     void setBorder(int border) { SetBorder(border); }
     /// The fill colour as Qt sees it (a system colour resolved).
-    QColor color() const { return host::colorToQColor(FColor); }
+    QColor color() const;
     void setColor(const QColor& color) { SetColor(host::rgb(color.red(), color.green(), color.blue())); }
-    QColor borderColor() const { return host::colorToQColor(FBorderColor); }
+    QColor borderColor() const;
     void setBorderColor(const QColor& color) {
         SetBorderColor(host::rgb(color.red(), color.green(), color.blue()));
     }
 
     /// The fill colour of the rectangle (not the host panel's own colour behind it).
-    host::TColor Color() const { return FColor; }
+    host::TColor Color() const;
     void SetColor(host::TColor value);
     /// The outline width; 0 means none, a negative value is ignored.
-    int Border() const { return FBorder; }
+    int Border() const;
     void SetBorder(int value);
-    host::TColor BorderColor() const { return FBorderColor; }
+    host::TColor BorderColor() const;
     void SetBorderColor(host::TColor value);
     /// Raised by a mouse-up on the face only; never by the host's own click handling.
     host::TNotifyEvent OnClick;
@@ -60,16 +65,11 @@ public:
 protected:
     void Resize() override;
     /// The inner rectangle, for subclasses that look at it.
-    host::TShape* Shape() const { return FShape.get(); }
+    host::TShape* Shape() const;
 
 private:
-    void ShapeMouseUp(host::TObject* sender, host::TMouseButton button, Qt::KeyboardModifiers shift, int x,
-                      int y);
-
-    std::unique_ptr<host::TShape> FShape;
-    host::TColor FColor;
-    int FBorder;
-    host::TColor FBorderColor;
+    friend class TZarelShapePanelPrivate;
+    std::unique_ptr<TZarelShapePanelPrivate> const d;
 };
 
 } // namespace zarel

@@ -38,8 +38,8 @@ public:
         Read(testing::panelWindowDescription(QStringLiteral("TAccessibilityForm"), typ, FourCaptions, 634,
                                              QStringLiteral("  OnFixedChange = FixedChange\n")));
         panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
-        strip = testing::PanelParts(panel).strip;
-        pin = testing::PanelParts(panel).pinButton;
+        strip = testing::PanelChildren(panel).strip;
+        pin = testing::PanelChildren(panel).pinButton;
         for (int i = 0; i < FourCaptions.size(); ++i)
             pages << Find<TZarelAnimationPanelTabsheet>(QStringLiteral("Page%1").arg(i));
     }
@@ -316,7 +316,7 @@ void tst_Accessibility::pinButtonIsAToggle() {
     QVERIFY(form.panel->Fixed());
     QVERIFY(pin->state().checked);
     QVERIFY(pin->state().pressed); // a toggle that is on stays pressed
-    QVERIFY(!testing::PanelParts(form.panel).timerState->Running());
+    QVERIFY(!testing::PanelChildren(form.panel).timerState->Running());
     QCOMPARE(form.fixedChanges, 1);
     QCOMPARE(pinned.count(), 1);
     QCOMPARE(eventsAbout(fixture->platform, form.pin, QAccessible::StateChanged),
@@ -325,7 +325,7 @@ void tst_Accessibility::pinButtonIsAToggle() {
     pin->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!form.panel->Fixed());
     QVERIFY(!pin->state().checked);
-    QVERIFY(testing::PanelParts(form.panel).timerState->Running());
+    QVERIFY(testing::PanelChildren(form.panel).timerState->Running());
     QCOMPARE(form.fixedChanges, 2);
     QCOMPARE(eventsAbout(fixture->platform, form.pin, QAccessible::StateChanged).size(), 2);
 }
@@ -391,10 +391,10 @@ void tst_Accessibility::aPanelInAPlainQtWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QCOMPARE(accessible(panel)->role(), QAccessible::Pane);
-    QAccessibleInterface* list = accessible(testing::PanelParts(panel).strip);
+    QAccessibleInterface* list = accessible(testing::PanelChildren(panel).strip);
     QCOMPARE(tabNames(list), (QStringList{QStringLiteral("Format"), QStringLiteral("Farbe")}));
     QCOMPARE(selectedTabs(list), QList<int>{0});
-    QAccessibleInterface* pin = accessible(testing::PanelParts(panel).pinButton);
+    QAccessibleInterface* pin = accessible(testing::PanelChildren(panel).pinButton);
     QCOMPARE(pin->text(QAccessible::Name), QStringLiteral("Anheften"));
     pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(panel->property("pinned").toBool());

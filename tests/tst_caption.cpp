@@ -42,7 +42,7 @@ public:
         Read(testing::panelWindowDescription(QStringLiteral("TCaptionForm"), typ, captions, clientHeight));
         panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
         edit = Find<TEdit>(QStringLiteral("Edit"));
-        strip = testing::PanelParts(panel).strip;
+        strip = testing::PanelChildren(panel).strip;
         for (int i = 0; i < captions.size(); ++i)
             pages << Find<TZarelAnimationPanelTabsheet>(QStringLiteral("Page%1").arg(i));
     }

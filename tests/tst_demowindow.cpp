@@ -43,10 +43,10 @@ struct DemoWindow {
     void hoverRight() { testing::placeCursor(platform, form->AnimationPanel2, 5, 300); }
     // Runs the clock until the left panel stops sliding.
     void settle() {
-        for (int i = 0; i < 100 && (testing::PanelParts(form->AnimationPanel1).timerExpand->Enabled() ||
-                                    testing::PanelParts(form->AnimationPanel1).timerCollapse->Enabled() ||
-                                    testing::PanelParts(form->AnimationPanel2).timerExpand->Enabled() ||
-                                    testing::PanelParts(form->AnimationPanel2).timerCollapse->Enabled());
+        for (int i = 0; i < 100 && (testing::PanelChildren(form->AnimationPanel1).timerExpand->Enabled() ||
+                                    testing::PanelChildren(form->AnimationPanel1).timerCollapse->Enabled() ||
+                                    testing::PanelChildren(form->AnimationPanel2).timerExpand->Enabled() ||
+                                    testing::PanelChildren(form->AnimationPanel2).timerCollapse->Enabled());
              ++i)
             platform.Advance(Tick);
     }
@@ -57,7 +57,7 @@ struct DemoWindow {
         QCOMPARE(form->AnimationPanel1->Width(), 180);
     }
     void clickPin(TZarelAnimationPanel* panel) {
-        QTest::mouseClick(testing::PanelParts(panel).pinButton, Qt::LeftButton);
+        QTest::mouseClick(testing::PanelChildren(panel).pinButton, Qt::LeftButton);
     }
     TBounds panel2() const { return form->Panel2->BoundsRect(); }
     TBounds image() const { return form->Image->BoundsRect(); }
@@ -279,7 +279,7 @@ void tst_DemoWindow::setzen_data() {
 void tst_DemoWindow::setzen() {
     QFETCH(QString, text);
     DemoWindow w(fixture->platform);
-    TZarelAnimationPanelCaption* strip = testing::PanelParts(w.form->AnimationPanel1).strip;
+    TZarelAnimationPanelCaption* strip = testing::PanelChildren(w.form->AnimationPanel1).strip;
     const QImage before = testing::stripBitmap(strip).image().copy();
     const int renders = testing::renderCount(strip);
     w.form->Edit1->SetText(text);

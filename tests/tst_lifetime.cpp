@@ -81,7 +81,7 @@ void tst_Lifetime::oneWindow() {
         form.Show();
         testing::placeCursor(fixture->platform, form.AnimationPanel1, 5, 300);
         fixture->platform.Advance(5 * zarel::TZarelAnimationPanel::TickPeriod);
-        QVERIFY(testing::PanelParts(form.AnimationPanel1).timerExpand->Running());
+        QVERIFY(testing::PanelChildren(form.AnimationPanel1).timerExpand->Running());
         form.hide();
     }
     testing::flushEvents();

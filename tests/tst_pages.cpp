@@ -247,12 +247,12 @@ void tst_Pages::pageIndexMoves() {
     QFETCH(int, index);
     QFETCH(QString, order);
     PanelWindow w(4);
-    const int renders = testing::renderCount(testing::PanelParts(w.panel).strip);
+    const int renders = testing::renderCount(testing::PanelChildren(w.panel).strip);
     w.pages[page]->SetPageIndex(index);
     QCOMPARE(w.order(), order);
     QCOMPARE(w.pages[page]->PageIndex(), index);
     QCOMPARE(w.pages[page]->SavePageIndex(), index);
-    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip),
+    QCOMPARE(testing::renderCount(testing::PanelChildren(w.panel).strip),
              renders + 1); // the strip is drawn again, moved or not
 }
 
@@ -354,13 +354,13 @@ void tst_Pages::activePageNoneHidesThePage() {
 
 void tst_Pages::captionRedrawsTheStripAndTabVisibleDoesNot() {
     PanelWindow w(2);
-    const int renders = testing::renderCount(testing::PanelParts(w.panel).strip);
+    const int renders = testing::renderCount(testing::PanelChildren(w.panel).strip);
     w.pages[0]->SetCaption(QStringLiteral("Neu"));
-    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip), renders + 1);
+    QCOMPARE(testing::renderCount(testing::PanelChildren(w.panel).strip), renders + 1);
     w.pages[0]->SetCaption(QStringLiteral("Neu")); // no test for an unchanged value
-    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip), renders + 2);
+    QCOMPARE(testing::renderCount(testing::PanelChildren(w.panel).strip), renders + 2);
     w.pages[1]->SetTabVisible(false);
-    QCOMPARE(testing::renderCount(testing::PanelParts(w.panel).strip), renders + 2);
+    QCOMPARE(testing::renderCount(testing::PanelChildren(w.panel).strip), renders + 2);
 }
 
 void tst_Pages::linkingTwiceOrToNothingChangesNothing() {

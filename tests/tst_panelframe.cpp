@@ -135,7 +135,7 @@ std::unique_ptr<TFrameForm> shownPanel(TZarelAnimationPanelTyp typ, int width) {
 
 QImage pinStrip(const TZarelAnimationPanel& panel, int index) {
     QImage strip;
-    testing::PanelParts(&panel).images->ListPinBtns->GetBitmap(index, strip);
+    testing::PanelChildren(&panel).images->ListPinBtns->GetBitmap(index, strip);
     return strip.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -224,27 +224,27 @@ void tst_PanelFrame::construction() {
 
     // What the panel owns, in the order it creates it, and its child controls.
     const QList<TComponent*> owned{
-        testing::PanelParts(panel).images,      testing::PanelParts(panel).header,
-        testing::PanelParts(panel).strip,       testing::PanelParts(panel).timerState,
-        testing::PanelParts(panel).timerExpand, testing::PanelParts(panel).timerCollapse,
-        testing::PanelParts(panel).edgeLine};
+        testing::PanelChildren(panel).images,      testing::PanelChildren(panel).header,
+        testing::PanelChildren(panel).strip,       testing::PanelChildren(panel).timerState,
+        testing::PanelChildren(panel).timerExpand, testing::PanelChildren(panel).timerCollapse,
+        testing::PanelChildren(panel).edgeLine};
     QList<TComponent*> components;
     for (int i = 0; i < panel->ComponentCount(); ++i)
         components << panel->Components(i);
     QCOMPARE(components, owned);
     QCOMPARE(panel->Controls(),
-             (QList<TControl*>{testing::PanelParts(panel).header, testing::PanelParts(panel).strip,
-                               testing::PanelParts(panel).edgeLine}));
+             (QList<TControl*>{testing::PanelChildren(panel).header, testing::PanelChildren(panel).strip,
+                               testing::PanelChildren(panel).edgeLine}));
 
     // Header with its label and pin button, both owned by the header.
-    TZarelShapePanel* header = testing::PanelParts(panel).header;
+    TZarelShapePanel* header = testing::PanelChildren(panel).header;
     QCOMPARE(header->Parent(), panel);
     QCOMPARE(header->Align(), TAlign::alNone);
     QVERIFY(header->AlignWithMargins());
     QCOMPARE(header->Border(), 1);
     QCOMPARE(header->BoundsRect(), (TBounds{26, 2, 71, 25})); // placed by the closing Resize
-    TLabel* label = testing::PanelParts(panel).captionLabel;
-    TSpeedButton* pin = testing::PanelParts(panel).pinButton;
+    TLabel* label = testing::PanelChildren(panel).captionLabel;
+    TSpeedButton* pin = testing::PanelChildren(panel).pinButton;
     QCOMPARE(label->Owner(), header);
     QCOMPARE(pin->Owner(), header);
     QCOMPARE(label->Parent(), header);
@@ -263,7 +263,7 @@ void tst_PanelFrame::construction() {
         QCOMPARE(pin->Glyph().convertToFormat(QImage::Format_ARGB32), pinStrip(*panel, 0));
 
     // Caption strip along the left edge.
-    TZarelAnimationPanelCaption* strip = testing::PanelParts(panel).strip;
+    TZarelAnimationPanelCaption* strip = testing::PanelChildren(panel).strip;
     QCOMPARE(strip->Parent(), panel);
     QCOMPARE(strip->Align(), TAlign::alLeft);
     QVERIFY(strip->AlignWithMargins());
@@ -272,29 +272,29 @@ void tst_PanelFrame::construction() {
     QCOMPARE(strip->Typ(), TZarelAnimationPanelTyp::apLeft);
 
     // Edge line: a frame one pixel taller than the panel along its right side.
-    TBevel* edge = testing::PanelParts(panel).edgeLine;
+    TBevel* edge = testing::PanelChildren(panel).edgeLine;
     QCOMPARE(edge->Parent(), panel);
     QCOMPARE(edge->Shape(), TBevelShape::bsFrame);
     QCOMPARE(edge->BoundsRect(), (TBounds{99, 0, 1, panel->Height() + 1}));
 
     // Timers: all at 25 ms; only the hover watch runs, and only outside a form designer.
-    for (TTimer* timer : {testing::PanelParts(panel).timerState, testing::PanelParts(panel).timerExpand,
-                          testing::PanelParts(panel).timerCollapse}) {
+    for (TTimer* timer : {testing::PanelChildren(panel).timerState, testing::PanelChildren(panel).timerExpand,
+                          testing::PanelChildren(panel).timerCollapse}) {
         QCOMPARE(timer->Owner(), panel);
         QCOMPARE(timer->Interval(), 25);
         QVERIFY(bool(timer->OnTimer()));
     }
-    QCOMPARE(testing::PanelParts(panel).timerState->Enabled(), !designing);
-    QCOMPARE(testing::PanelParts(panel).timerState->Running(), !designing);
-    QVERIFY(!testing::PanelParts(panel).timerExpand->Enabled());
-    QVERIFY(!testing::PanelParts(panel).timerCollapse->Enabled());
+    QCOMPARE(testing::PanelChildren(panel).timerState->Enabled(), !designing);
+    QCOMPARE(testing::PanelChildren(panel).timerState->Running(), !designing);
+    QVERIFY(!testing::PanelChildren(panel).timerExpand->Enabled());
+    QVERIFY(!testing::PanelChildren(panel).timerCollapse->Enabled());
     QCOMPARE(fixture->platform.RunningTimers(), designing ? 0 : 1);
 
     // The image module with the pin strips.
-    QCOMPARE(testing::PanelParts(panel).images->Owner(), panel);
-    QCOMPARE(testing::PanelParts(panel).images->ListPinBtns->Width(), 76);
-    QCOMPARE(testing::PanelParts(panel).images->ListPinBtns->Height(), 19);
-    QCOMPARE(testing::PanelParts(panel).images->ListPinBtns->Count(), 2);
+    QCOMPARE(testing::PanelChildren(panel).images->Owner(), panel);
+    QCOMPARE(testing::PanelChildren(panel).images->ListPinBtns->Width(), 76);
+    QCOMPARE(testing::PanelChildren(panel).images->ListPinBtns->Height(), 19);
+    QCOMPARE(testing::PanelChildren(panel).images->ListPinBtns->Count(), 2);
 
     // The Tabs list reads empty (it asks the panel's window, so the panel needs a parent).
     panel->SetParent(&form);
@@ -305,9 +305,9 @@ void tst_PanelFrame::eachPanelHasItsOwnImages() {
     TForm form(nullptr);
     auto* first = new TZarelAnimationPanel(&form);
     auto* second = new TZarelAnimationPanel(&form);
-    QVERIFY(testing::PanelParts(first).images != testing::PanelParts(second).images);
-    QVERIFY(testing::PanelParts(first).images->ListPinBtns !=
-            testing::PanelParts(second).images->ListPinBtns);
+    QVERIFY(testing::PanelChildren(first).images != testing::PanelChildren(second).images);
+    QVERIFY(testing::PanelChildren(first).images->ListPinBtns !=
+            testing::PanelChildren(second).images->ListPinBtns);
 }
 
 void tst_PanelFrame::pinStrips_data() {
@@ -397,19 +397,20 @@ void tst_PanelFrame::placement() {
     const auto form = shownPanel(typ, width);
     TZarelAnimationPanel* panel = form->panel;
     QCOMPARE(panel->BoundsRect(), (TBounds{panelLeft, 0, width, H}));
-    QCOMPARE(testing::PanelParts(panel).strip->BoundsRect(), strip);
-    QCOMPARE(testing::PanelParts(panel).header->BoundsRect(), header);
-    QCOMPARE(testing::PanelParts(panel).edgeLine->BoundsRect(), edge);
+    QCOMPARE(testing::PanelChildren(panel).strip->BoundsRect(), strip);
+    QCOMPARE(testing::PanelChildren(panel).header->BoundsRect(), header);
+    QCOMPARE(testing::PanelChildren(panel).edgeLine->BoundsRect(), edge);
     QCOMPARE(form->page()->BoundsRect(), page);
-    QCOMPARE(testing::PanelParts(panel).pinButton->BoundsRect(), pin);
-    QCOMPARE(testing::PanelParts(panel).captionLabel->BoundsRect(),
-             (TBounds{2, 6, testing::PanelParts(panel).captionLabel->Width(), 13}));
+    QCOMPARE(testing::PanelChildren(panel).pinButton->BoundsRect(), pin);
+    QCOMPARE(testing::PanelChildren(panel).captionLabel->BoundsRect(),
+             (TBounds{2, 6, testing::PanelChildren(panel).captionLabel->Width(), 13}));
 
     // What shows: a child with a negative width shows nothing.
-    QVERIFY(testing::PanelParts(panel).strip->isVisible() && testing::PanelParts(panel).strip->width() == 26);
-    QVERIFY(testing::PanelParts(panel).edgeLine->isVisible() &&
-            testing::PanelParts(panel).edgeLine->width() == 1);
-    QCOMPARE(testing::PanelParts(panel).header->width(), std::max(0, header.Width));
+    QVERIFY(testing::PanelChildren(panel).strip->isVisible() &&
+            testing::PanelChildren(panel).strip->width() == 26);
+    QVERIFY(testing::PanelChildren(panel).edgeLine->isVisible() &&
+            testing::PanelChildren(panel).edgeLine->width() == 1);
+    QCOMPARE(testing::PanelChildren(panel).header->width(), std::max(0, header.Width));
     QCOMPARE(form->page()->width(), std::max(0, page.Width));
 }
 
@@ -434,10 +435,11 @@ void tst_PanelFrame::headerResize() {
     QFETCH(TBounds, pin);
     const auto form = shownPanel(TZarelAnimationPanelTyp::apLeft, 180);
     TZarelAnimationPanel* panel = form->panel;
-    const int labelWidth = testing::PanelParts(panel).captionLabel->Width();
-    testing::PanelParts(panel).header->SetBounds(26, 2, headerWidth, headerHeight);
-    QCOMPARE(testing::PanelParts(panel).captionLabel->BoundsRect(), (TBounds{2, labelTop, labelWidth, 13}));
-    QCOMPARE(testing::PanelParts(panel).pinButton->BoundsRect(), pin);
+    const int labelWidth = testing::PanelChildren(panel).captionLabel->Width();
+    testing::PanelChildren(panel).header->SetBounds(26, 2, headerWidth, headerHeight);
+    QCOMPARE(testing::PanelChildren(panel).captionLabel->BoundsRect(),
+             (TBounds{2, labelTop, labelWidth, 13}));
+    QCOMPARE(testing::PanelChildren(panel).pinButton->BoundsRect(), pin);
 }
 
 void tst_PanelFrame::unsupportedTypIsRefused_data() {
@@ -457,13 +459,13 @@ void tst_PanelFrame::unsupportedTypIsRefused() {
     QFETCH(TZarelAnimationPanelTyp, refused);
     const auto form = shownPanel(current, 180);
     TZarelAnimationPanel* panel = form->panel;
-    TZarelAnimationPanelCaption* strip = testing::PanelParts(panel).strip;
+    TZarelAnimationPanelCaption* strip = testing::PanelChildren(panel).strip;
     const auto snapshot = [&] {
         QStringList s;
         s << typName(panel->Typ()) << QString::number(int(panel->Align())) << describe(panel->BoundsRect())
           << typName(strip->Typ()) << QString::number(int(strip->Align())) << describe(strip->BoundsRect())
-          << margins(strip) << describe(testing::PanelParts(panel).header->BoundsRect())
-          << describe(testing::PanelParts(panel).edgeLine->BoundsRect())
+          << margins(strip) << describe(testing::PanelChildren(panel).header->BoundsRect())
+          << describe(testing::PanelChildren(panel).edgeLine->BoundsRect())
           << describe(form->page()->BoundsRect()) << margins(form->page())
           << QString::number(testing::renderCount(strip));
         return s;
@@ -482,7 +484,7 @@ void tst_PanelFrame::unsupportedTypInAStoredForm() {
     QCOMPARE(fixture->platform.Messages, QStringList{"Noch nicht untersützt"});
     QCOMPARE(form.panel->Typ(), TZarelAnimationPanelTyp::apLeft);
     QCOMPARE(form.panel->Align(), TAlign::alLeft);
-    QCOMPARE(testing::PanelParts(form.panel).strip->Align(), TAlign::alLeft);
+    QCOMPARE(testing::PanelChildren(form.panel).strip->Align(), TAlign::alLeft);
 }
 
 void tst_PanelFrame::typChangeWaitsForTheNextResize_data() {
@@ -528,10 +530,10 @@ void tst_PanelFrame::typChangeWaitsForTheNextResize() {
     QCOMPARE(panel->Typ(), to);
     QCOMPARE(panel->Align(), to == TZarelAnimationPanelTyp::apLeft ? TAlign::alLeft : TAlign::alRight);
     QCOMPARE(panel->BoundsRect(), (TBounds{panelLeft, 0, 180, H}));
-    QCOMPARE(testing::PanelParts(panel).strip->Typ(), to);
-    QCOMPARE(testing::PanelParts(panel).strip->BoundsRect(), strip);
-    QCOMPARE(testing::PanelParts(panel).header->BoundsRect(), headerBefore);
-    QCOMPARE(testing::PanelParts(panel).edgeLine->BoundsRect(), edgeBefore);
+    QCOMPARE(testing::PanelChildren(panel).strip->Typ(), to);
+    QCOMPARE(testing::PanelChildren(panel).strip->BoundsRect(), strip);
+    QCOMPARE(testing::PanelChildren(panel).header->BoundsRect(), headerBefore);
+    QCOMPARE(testing::PanelChildren(panel).edgeLine->BoundsRect(), edgeBefore);
     QVERIFY(fixture->platform.Messages.isEmpty());
 
     // The panel's own size notification places header and edge line but raises no OnResize.
@@ -539,8 +541,8 @@ void tst_PanelFrame::typChangeWaitsForTheNextResize() {
     panel->OnResize = [&](TObject*) { ++resizeEvents; };
     panel->SetWidth(176);
     QCOMPARE(resizeEvents, 0);
-    QCOMPARE(testing::PanelParts(panel).header->BoundsRect(), headerAfter);
-    QCOMPARE(testing::PanelParts(panel).edgeLine->BoundsRect(), edgeAfter);
+    QCOMPARE(testing::PanelChildren(panel).header->BoundsRect(), headerAfter);
+    QCOMPARE(testing::PanelChildren(panel).edgeLine->BoundsRect(), edgeAfter);
     QCOMPARE(form->page()->BoundsRect(), pageAfter);
 
     // A page inserted now gets the margins of the new side.
@@ -562,7 +564,7 @@ void tst_PanelFrame::sameTypIsAppliedAgain() {
     QFETCH(TAlign, align);
     const auto form = shownPanel(typ, 180);
     TZarelAnimationPanel* panel = form->panel;
-    TZarelAnimationPanelCaption* strip = testing::PanelParts(panel).strip;
+    TZarelAnimationPanelCaption* strip = testing::PanelChildren(panel).strip;
     const TBounds stripPlace = strip->BoundsRect();
     // Disturb everything that the setter applies.
     panel->SetAlign(TAlign::alNone);
@@ -744,11 +746,11 @@ void tst_PanelFrame::destroying() {
     QCOMPARE(fixture->platform.RunningTimers(), 1); // the hover watch
 
     const QList<QPointer<QWidget>> parts{panel,
-                                         testing::PanelParts(panel).header,
-                                         testing::PanelParts(panel).captionLabel,
-                                         testing::PanelParts(panel).pinButton,
-                                         testing::PanelParts(panel).strip,
-                                         testing::PanelParts(panel).edgeLine,
+                                         testing::PanelChildren(panel).header,
+                                         testing::PanelChildren(panel).captionLabel,
+                                         testing::PanelChildren(panel).pinButton,
+                                         testing::PanelChildren(panel).strip,
+                                         testing::PanelChildren(panel).edgeLine,
                                          form->control(QStringLiteral("Page1")),
                                          form->control(QStringLiteral("Page2")),
                                          form->control(QStringLiteral("Field1")),

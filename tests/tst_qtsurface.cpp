@@ -54,7 +54,7 @@ struct QtWindow {
     }
     // Runs the virtual clock until the panel rests (no slide running), at most a few seconds.
     void settle(testing::VirtualPlatform& platform) {
-        const testing::PanelParts parts(panel);
+        const testing::PanelChildren parts(panel);
         for (int i = 0; i < 200 && (i < 2 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
              ++i)
             platform.Advance(Tick);
@@ -111,7 +111,7 @@ void tst_QtSurface::metaObjectsNameTheClasses() {
     QCOMPARE(panel.metaObject()->className(), "zarel::TZarelAnimationPanel");
     QCOMPARE(page.metaObject()->className(), "zarel::TZarelAnimationPanelTabsheet");
     QCOMPARE(shape.metaObject()->className(), "zarel::TZarelShapePanel");
-    QCOMPARE(testing::PanelParts(&panel).strip->metaObject()->className(),
+    QCOMPARE(testing::PanelChildren(&panel).strip->metaObject()->className(),
              "zarel::TZarelAnimationPanelCaption");
     QWidget* asWidget = &page;
     QCOMPARE(qobject_cast<TZarelShapePanel*>(asWidget), &page);
@@ -209,7 +209,7 @@ void tst_QtSurface::propertiesAndNotifySignals() {
 
     QCOMPARE(panel->property("title").toString(), QStringLiteral("AnimationPanel"));
     QVERIFY(panel->setProperty("title", QStringLiteral("Werkzeuge")));
-    QCOMPARE(testing::PanelParts(panel).captionLabel->Caption(), QStringLiteral("Werkzeuge"));
+    QCOMPARE(testing::PanelChildren(panel).captionLabel->Caption(), QStringLiteral("Werkzeuge"));
     QCOMPARE(title.count(), 1);
     panel->setTitle(QStringLiteral("Werkzeuge")); // unchanged: no signal
     QCOMPARE(title.count(), 1);
@@ -242,7 +242,7 @@ void tst_QtSurface::pinnedByCodeHoldsThePanelOpen() {
     w.settle(fixture->platform);
     QCOMPARE(w.panel->Width(), 100);
     w.panel->setPinned(true); // as a click would: the watch stops
-    QVERIFY(!testing::PanelParts(w.panel).timerState->Enabled());
+    QVERIFY(!testing::PanelChildren(w.panel).timerState->Enabled());
     w.leave(fixture->platform);
     w.settle(fixture->platform);
     QCOMPARE(w.panel->Width(), 100);
@@ -260,8 +260,8 @@ void tst_QtSurface::pinClickReportsAfterOnFixedChange() {
             [&](bool pinned) { order << QStringLiteral("pinnedChanged %1").arg(pinned); });
     w.hover(fixture->platform);
     w.settle(fixture->platform);
-    QTest::mouseClick(testing::PanelParts(w.panel).pinButton, Qt::LeftButton);
-    QTest::mouseClick(testing::PanelParts(w.panel).pinButton, Qt::LeftButton);
+    QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton);
+    QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton);
     QCOMPARE(order, (QStringList{"OnFixedChange", "pinnedChanged 1", "OnFixedChange", "pinnedChanged 0"}));
 }
 
@@ -353,12 +353,12 @@ void tst_QtSurface::layoutMakesRoomWhilePinnedAndFollowsTheUnpin() {
     w.show();
     w.hover(fixture->platform);
     w.settle(fixture->platform);
-    QTest::mouseClick(testing::PanelParts(w.panel).pinButton, Qt::LeftButton);
+    QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton);
     testing::flushEvents();
     QCOMPARE(w.panel->sizeHint().width(), 180);
     QCOMPARE(describe(w.content->geometry()), describe({180, 0, 420, 400})); // beside the panel
 
-    QTest::mouseClick(testing::PanelParts(w.panel).pinButton, Qt::LeftButton); // unpinned: nothing moves
+    QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton); // unpinned: nothing moves
     testing::flushEvents();
     QCOMPARE(w.content->x(), 180);
     QList<int> contentLefts;

@@ -148,8 +148,8 @@ public:
     QString broken() {
         for (TZarelAnimationPanel* panel : FPanels) {
             const QString name = panel->Name();
-            const bool expanding = testing::PanelParts(panel).timerExpand->Running();
-            const bool collapsing = testing::PanelParts(panel).timerCollapse->Running();
+            const bool expanding = testing::PanelChildren(panel).timerExpand->Running();
+            const bool collapsing = testing::PanelChildren(panel).timerCollapse->Running();
             if (expanding && collapsing)
                 return name + QStringLiteral(": both slide timers run");
             if (expanding && !panel->Open())
@@ -282,7 +282,7 @@ private:
 
     QString clickTab() {
         TZarelAnimationPanel* panel = anyPanel();
-        QWidget* strip = testing::PanelParts(panel).strip;
+        QWidget* strip = testing::PanelChildren(panel).strip;
         if (strip->width() <= 0 || strip->height() <= 0)
             return QStringLiteral("no tab to click on %1").arg(panel->Name());
         const QPoint at(below(strip->width()), below(strip->height()));
@@ -295,7 +295,7 @@ private:
 
     QString clickPin() {
         TZarelAnimationPanel* panel = anyPanel();
-        QWidget* pin = testing::PanelParts(panel).pinButton;
+        QWidget* pin = testing::PanelChildren(panel).pinButton;
         if (!pin->isVisible() || pin->visibleRegion().isEmpty())
             return QStringLiteral("%1's pin is out of sight").arg(panel->Name());
         QTest::mouseClick(pin, Qt::LeftButton);

@@ -63,7 +63,7 @@ public:
     explicit TPanelForm(const QString& typ) {
         Read(testing::panelWindowDescription(QStringLiteral("TScalingForm"), typ, FourCaptions));
         panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
-        strip = testing::PanelParts(panel).strip;
+        strip = testing::PanelChildren(panel).strip;
     }
 
     // Puts the window on the screen of `ratio`.
@@ -393,7 +393,7 @@ void tst_Scaling::pinButtonShowsTheDetailedGlyphs() {
     TPanelForm form(QStringLiteral("apLeft"));
     form.placeOn(ratio);
     testing::showActive(&form);
-    TSpeedButton* pin = testing::PanelParts(form.panel).pinButton;
+    TSpeedButton* pin = testing::PanelChildren(form.panel).pinButton;
 
     const QImage unpinned2x = glyphStrip(QStringLiteral("pins/pin-unpinned-2x.png"), 2.0);
     const QImage pinned2x = glyphStrip(QStringLiteral("pins/pin-pinned-2x.png"), 2.0);

@@ -115,7 +115,7 @@ private:
         QCOMPARE(form.panel->Width(), form.panel->MaxWidth());
     }
     void clickPin(TSlideForm& form) {
-        QTest::mouseClick(testing::PanelParts(form.panel).pinButton, Qt::LeftButton);
+        QTest::mouseClick(testing::PanelChildren(form.panel).pinButton, Qt::LeftButton);
     }
 
     std::unique_ptr<testing::HostFixture> fixture;
@@ -151,7 +151,7 @@ void tst_Slide::slideOpenAndShut() {
     QVERIFY(form.log.isEmpty());
     fixture->platform.Advance(Tick * opening.size());
     QCOMPARE(form.log, animateSteps(opening, "open") << QStringLiteral("state %1 open").arg(openWidth));
-    QVERIFY(!testing::PanelParts(form.panel).timerExpand->Running());
+    QVERIFY(!testing::PanelChildren(form.panel).timerExpand->Running());
     fixture->platform.Advance(10 * Tick); // open and at rest
     QCOMPARE(form.log.size(), opening.size() + 1);
 
@@ -164,7 +164,7 @@ void tst_Slide::slideOpenAndShut() {
     QCOMPARE(form.log, animateSteps(shutting, "shut") << QStringLiteral("state 27 shut"));
     // The pages had been given the shut panel's page area before OnStateChange.
     QCOMPARE(form.pageAtStateChange, (TBounds{1, 25, 0, form.panel->Height() - 26}));
-    QVERIFY(!testing::PanelParts(form.panel).timerCollapse->Running());
+    QVERIFY(!testing::PanelChildren(form.panel).timerCollapse->Running());
 }
 
 void tst_Slide::leavingDuringAnExpandReversesIt() {
@@ -237,7 +237,7 @@ void tst_Slide::pinnedWhileExpandingCompletesAndStaysOpen() {
     fixture->platform.Advance(4 * Tick); // 57
     clickPin(form);
     QVERIFY(form.panel->Fixed());
-    QVERIFY(!testing::PanelParts(form.panel).timerState->Running());
+    QVERIFY(!testing::PanelChildren(form.panel).timerState->Running());
     testing::placeCursor(fixture->platform, form.panel, 600, 300);
     fixture->platform.Advance(40 * Tick);
     QCOMPARE(form.log, animateSteps({37, 47, 57}, "open")
@@ -268,7 +268,7 @@ void tst_Slide::unpinning() {
 
     clickPin(form);
     QCOMPARE(form.log, QStringList{"fixed off"}); // at once
-    QVERIFY(testing::PanelParts(form.panel).timerState->Running());
+    QVERIFY(testing::PanelChildren(form.panel).timerState->Running());
     fixture->platform.Advance(Tick - 1);
     QVERIFY(form.panel->Open()); // the first watch tick comes a full period later
     fixture->platform.Advance(20 * Tick);
@@ -289,23 +289,23 @@ void tst_Slide::fixedInCodeAndByClick() {
     if (!clickFirst) {
         form.panel->SetFixed(true);
         // Pinned glyph, but the watch still runs and the panel follows the cursor; no event.
-        QVERIFY(testing::PanelParts(form.panel).timerState->Running());
+        QVERIFY(testing::PanelChildren(form.panel).timerState->Running());
         hoverOpen(form);
         QVERIFY(!form.log.contains("fixed on"));
         clickPin(form); // Fixed false, the watch keeps running
         QVERIFY(!form.panel->Fixed());
-        QVERIFY(testing::PanelParts(form.panel).timerState->Running());
+        QVERIFY(testing::PanelChildren(form.panel).timerState->Running());
         QCOMPARE(form.log.last(), QStringLiteral("fixed off"));
     } else {
         clickPin(form); // Fixed true, watch stopped
         form.panel->SetFixed(false);
-        QVERIFY(!testing::PanelParts(form.panel).timerState->Running()); // the watch stays stopped
+        QVERIFY(!testing::PanelChildren(form.panel).timerState->Running()); // the watch stays stopped
         testing::placeCursor(fixture->platform, form.panel, 5, 300);
         fixture->platform.Advance(10 * Tick);
         QCOMPARE(form.panel->Width(), 27);
         clickPin(form); // Fixed true again, the watch still stopped
         QVERIFY(form.panel->Fixed());
-        QVERIFY(!testing::PanelParts(form.panel).timerState->Running());
+        QVERIFY(!testing::PanelChildren(form.panel).timerState->Running());
         QCOMPARE(form.log, QStringList({"fixed on", "fixed on"}));
     }
 }
@@ -364,7 +364,7 @@ void tst_Slide::watchSleepsWhileNotInUse() {
 
     setInUse(false);
     QCOMPARE(fixture->platform.RunningTimers(), 0);
-    QVERIFY(testing::PanelParts(form.panel).timerState->Running()); // asleep, not stopped
+    QVERIFY(testing::PanelChildren(form.panel).timerState->Running()); // asleep, not stopped
     testing::placeCursor(fixture->platform, form.panel, 5, 300);
     fixture->platform.Advance(40 * Tick + 3);
     QCOMPARE(fixture->platform.RunningTimers(), 0);
@@ -386,7 +386,7 @@ void tst_Slide::watchSleepsWhileNotInUse() {
 void tst_Slide::pinSwitchesTheWatchWhileAsleep() {
     TSlideForm form(100, "apLeft");
     testing::showActive(&form);
-    TTimer* watch = testing::PanelParts(form.panel).timerState;
+    TTimer* watch = testing::PanelChildren(form.panel).timerState;
     fixture->platform.Advance(10); // the watch's phase: 25, 50, ...
     fixture->platform.SetActive(false);
     clickPin(form);
@@ -491,13 +491,13 @@ void tst_Slide::exceptionInOnAnimate() {
     testing::placeCursor(fixture->platform, form.panel, 5, 300);
     fixture->platform.Advance(9 * Tick); // watch, 37 .. 97, then 100 throws before the end test
     QCOMPARE(fixture->platform.Errors, QStringList{"Fehler im Ereignis"});
-    QVERIFY(testing::PanelParts(form.panel).timerExpand->Running());
+    QVERIFY(testing::PanelChildren(form.panel).timerExpand->Running());
     QVERIFY(!form.panel->AlignDisabled());
     QVERIFY(!form.panel->PaintingSuspended());
     fixture->platform.Advance(Tick); // the next tick sets 100 again and ends the slide
     QCOMPARE(form.log.mid(form.log.size() - 3),
              QStringList({"animate 100 open", "animate 100 open", "state 100 open"}));
-    QVERIFY(!testing::PanelParts(form.panel).timerExpand->Running());
+    QVERIFY(!testing::PanelChildren(form.panel).timerExpand->Running());
 }
 
 void tst_Slide::paintsPerTick() {
@@ -516,7 +516,7 @@ void tst_Slide::paintsPerTick() {
     fixture->platform.Advance(Tick); // 47
     QCOMPARE(panelPaintsDuringTick, 0);
     QCOMPARE(paints.paints(form.panel), 1);
-    QCOMPARE(paints.paints(testing::PanelParts(form.panel).strip), 1);
+    QCOMPARE(paints.paints(testing::PanelChildren(form.panel).strip), 1);
     // The page's face is its shape, which covers it whole: the shape paints, the page beneath doesn't.
     QCOMPARE(paints.paints(testing::innerShape(form.page)), 1);
     QCOMPARE(paints.paints(form.page), 0);
@@ -556,7 +556,7 @@ void tst_Slide::holdingOnePanelLeavesTheRestOfTheWindowPainting() {
     form.panel->Tabs()->EndUpdate();
     testing::flushEvents();
     QCOMPARE(paints.paints(form.panel), 1);
-    QCOMPARE(paints.paints(testing::PanelParts(form.panel).strip), 1);
+    QCOMPARE(paints.paints(testing::PanelChildren(form.panel).strip), 1);
     QCOMPARE(paints.paints(testing::innerShape(form.page)), 1);
     QCOMPARE(paints.paints(other), 0);
 }
@@ -569,7 +569,7 @@ void tst_Slide::pinGlyphs() {
         QImage(QStringLiteral(":/zarel/pins/pin-unpinned.png")).convertToFormat(QImage::Format_ARGB32);
     const QImage pinned =
         QImage(QStringLiteral(":/zarel/pins/pin-pinned.png")).convertToFormat(QImage::Format_ARGB32);
-    TSpeedButton* pin = testing::PanelParts(form.panel).pinButton;
+    TSpeedButton* pin = testing::PanelChildren(form.panel).pinButton;
     QCOMPARE(pin->Glyph(), unpinned);
     QCOMPARE(pin->VisibleCell(), 0);
     QTest::mousePress(pin, Qt::LeftButton);
@@ -589,11 +589,11 @@ void tst_Slide::noSlideAndNoGlyphWhileDesigning() {
     TSlideForm form(100, "apLeft", true);
     testing::showActive(&form);
     QCOMPARE(form.panel->Width(), 100);
-    QVERIFY(!testing::PanelParts(form.panel).timerState->Running());
-    QVERIFY(testing::PanelParts(form.panel).pinButton->Glyph().isNull());
+    QVERIFY(!testing::PanelChildren(form.panel).timerState->Running());
+    QVERIFY(testing::PanelChildren(form.panel).pinButton->Glyph().isNull());
     form.panel->SetFixed(true);
     QVERIFY(form.panel->Fixed());
-    QVERIFY(testing::PanelParts(form.panel).pinButton->Glyph().isNull());
+    QVERIFY(testing::PanelChildren(form.panel).pinButton->Glyph().isNull());
     testing::placeCursor(fixture->platform, form.panel, 600, 300);
     fixture->platform.Advance(20 * Tick);
     QCOMPARE(form.panel->Width(), 100);

@@ -32,7 +32,7 @@ public:
     }
 
     TStrings* tabs() const { return panel->Tabs(); }
-    int renders() const { return testing::renderCount(testing::PanelParts(panel).strip); }
+    int renders() const { return testing::renderCount(testing::PanelChildren(panel).strip); }
 
     TZarelAnimationPanel* panel = nullptr;
 };
@@ -109,7 +109,7 @@ void tst_TabStrings::writingTabsCopiesInsideOneUpdateBracket() {
     testing::showActive(&form);
     testing::PaintCounter paints(&form);
     TZarelAnimationPanel* panel = form.panel;
-    TWinControl* strip = testing::PanelParts(panel).strip;
+    TWinControl* strip = testing::PanelChildren(panel).strip;
     const int before = form.renders();
 
     WatchedList source{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
@@ -210,7 +210,7 @@ void tst_TabStrings::unlinkedAdapterDoesNothing() {
     testing::showActive(&form);
     TZarelAnimationPanelTabStrings tabs;
     if (link == QLatin1String("strip"))
-        tabs.AnimationPanel = testing::PanelParts(form.panel).strip;
+        tabs.AnimationPanel = testing::PanelChildren(form.panel).strip;
     else if (link == QLatin1String("page"))
         tabs.AnimationPanel = form.panel->Pages(0);
     const int before = form.renders();
@@ -253,7 +253,7 @@ void tst_TabStrings::panelWithoutParentWindow() {
     QFETCH(bool, updatingAfter);
     TZarelAnimationPanel panel(nullptr);
     panel.SetName(QStringLiteral("AnimationPanel7"));
-    const int before = testing::renderCount(testing::PanelParts(&panel).strip);
+    const int before = testing::renderCount(testing::PanelChildren(&panel).strip);
 
     QString message;
     try {
@@ -264,7 +264,7 @@ void tst_TabStrings::panelWithoutParentWindow() {
     QCOMPARE(message, QStringLiteral("Element 'AnimationPanel7' hat kein übergeordnetes Fenster"));
     QCOMPARE(panel.Updating(), updatingAfter);
     QCOMPARE(panel.PaintingSuspended(), false);
-    QCOMPARE(testing::renderCount(testing::PanelParts(&panel).strip), before);
+    QCOMPARE(testing::renderCount(testing::PanelChildren(&panel).strip), before);
 }
 
 QTEST_MAIN(tst_TabStrings)

@@ -32,7 +32,8 @@ int main(int argc, char* argv[]) {
     form->Show();
     QCoreApplication::processEvents();
 
-    const host::TBitmap32& picture = testing::stripBitmap(testing::PanelParts(form->AnimationPanel1).strip);
+    const host::TBitmap32& picture =
+        testing::stripBitmap(testing::PanelChildren(form->AnimationPanel1).strip);
     if (picture.Empty() ||
         !picture.image().convertToFormat(QImage::Format_RGB32).save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "zarel-strip-reference: cannot write %s\n", argv[1]);

@@ -34,7 +34,7 @@ struct Form2Access : TForm2 {
 
 } // namespace
 
-PanelParts::PanelParts(const zarel::TZarelAnimationPanel* panel)
+PanelChildren::PanelChildren(const zarel::TZarelAnimationPanel* panel)
     : header((panel->*PanelAccess::header)())
     , captionLabel((panel->*PanelAccess::captionLabel)())
     , pinButton((panel->*PanelAccess::pinButton)())

@@ -7,14 +7,21 @@
 #include <zarel/claZarelAnimationPanelCaption.h>
 #include <zarel/claZarelAnimationPanelImages.h>
 #include <zarel/claZarelShapePanel.h>
+#include <zarel/host/controls/Bevel.h>
+#include <zarel/host/controls/Label.h>
+#include <zarel/host/controls/Shape.h>
+#include <zarel/host/controls/SpeedButton.h>
+#include <zarel/host/graphics/Bitmap32.h>
+#include <zarel/host/platform/Timer.h>
 
 class TForm2;
 
 namespace testing {
 
-// The fixed children and timers of a side panel.
-struct PanelParts {
-    explicit PanelParts(const zarel::TZarelAnimationPanel* panel);
+// The children of a side panel that it makes itself (header, title, pin, strip, edge line), with
+// its timers and pin images.
+struct PanelChildren {
+    explicit PanelChildren(const zarel::TZarelAnimationPanel* panel);
 
     zarel::TZarelShapePanel* header;
     host::TLabel* captionLabel;

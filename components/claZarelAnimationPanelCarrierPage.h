@@ -1,0 +1,33 @@
+#pragma once
+
+// Not installed: how the side panel carries a widget that is not one of its pages.
+
+#include "claZarelAnimationPanelTabSheet.h"
+
+#include <QPointer>
+
+namespace zarel {
+
+/// A page made for a widget that is not one: the widget stays a child of the panel (a form designer
+/// keeps track of it there) and lies over the page inside its border, showing and hiding with it; its
+/// window title is the page's caption.
+class TZarelAnimationPanelCarrierPage : public TZarelAnimationPanelTabsheet {
+public:
+    TZarelAnimationPanelCarrierPage(TZarelAnimationPanel* panel, QWidget* carried);
+    /// The carried widget is handed back hidden and without a parent.
+    ~TZarelAnimationPanelCarrierPage() override;
+
+    /// The widget that `page` stands for: the one it carries, or the page itself.
+    static QWidget* carriedBy(TZarelAnimationPanelTabsheet* page);
+
+    QPointer<QWidget> Carried;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PlaceCarried();
+};
+
+} // namespace zarel

@@ -1,0 +1,221 @@
+// The side panel's Qt face: properties, pages given as widgets, and its place in a layout. A thin
+// layer over the state that the host's face keeps.
+
+#include "claZarelAnimationPanel.h"
+
+#include "claZarelAnimationPanelCarrierPage.h"
+#include "claZarelAnimationPanelTabSheet.h"
+#include "claZarelAnimationPanelTabSheet_p.h"
+#include "claZarelAnimationPanel_p.h"
+
+#include <zarel/host/controls/Label.h>
+#include <zarel/host/core/List.h>
+#include <zarel/host/platform/Platform.h>
+
+#include <algorithm>
+
+namespace zarel {
+
+using namespace host;
+
+TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
+    : TZarelAnimationPanel(static_cast<TComponent*>(nullptr)) {
+    d->FShutWhenShown = true;
+    SetParent(parent);
+}
+
+bool TZarelAnimationPanel::isPinned() const {
+    return d->FFixed;
+}
+
+void TZarelAnimationPanel::setPinned(bool pinned) {
+    if (pinned == d->FFixed)
+        return;
+    SetFixed(pinned);
+    d->Slide.SetWatching(!d->FFixed && !IsDesigning());
+}
+
+int TZarelAnimationPanel::openWidth() const {
+    return d->FMaxWidth;
+}
+
+void TZarelAnimationPanel::setOpenWidth(int width) {
+    width = std::clamp(width, CollapsedWidth, QWIDGETSIZE_MAX);
+    if (IsDesigning()) {
+        SetWidth(width); // while designing, the width shown is the open width
+        return;
+    }
+    const bool restingOpen = Open() && !d->Slide.Expanding() && Width() == d->FMaxWidth;
+    d->SetMaxWidth(width);
+    if (restingOpen)
+        SetWidth(width);
+    d->UpdateLayoutWidth();
+}
+
+int TZarelAnimationPanel::currentIndex() const {
+    return TabIndex();
+}
+
+void TZarelAnimationPanel::setCurrentIndex(int index) {
+    // Code written by uic sets the current index before it adds the pages.
+    d->FPendingIndex = index >= PageCount() ? index : -1;
+    if (index >= 0 && index < PageCount())
+        SetActivePage(Pages(index));
+}
+
+int TZarelAnimationPanel::count() const {
+    return PageCount();
+}
+
+QString TZarelAnimationPanel::title() const {
+    return d->FLblCaption->Caption();
+}
+
+void TZarelAnimationPanel::setTitle(const QString& title) {
+    if (title == d->FLblCaption->Caption())
+        return;
+    d->FLblCaption->SetCaption(title);
+    emit titleChanged(title);
+}
+
+TZarelAnimationPanel::Side TZarelAnimationPanel::side() const {
+    return d->FTyp == TZarelAnimationPanelTyp::apRight ? Side::Right : Side::Left;
+}
+
+void TZarelAnimationPanel::setSide(Side side) {
+    SetTyp(side == Side::Right ? TZarelAnimationPanelTyp::apRight : TZarelAnimationPanelTyp::apLeft);
+}
+
+TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QString& caption) {
+    auto* page = new TZarelAnimationPanelTabsheet(static_cast<TComponent*>(nullptr));
+    page->SetCaption(caption);
+    addPage(page);
+    return page;
+}
+
+void TZarelAnimationPanel::addPage(QWidget* page) {
+    if (!page || indexOfPage(page) >= 0)
+        return;
+    auto* tabsheet = qobject_cast<TZarelAnimationPanelTabsheet*>(page);
+    if (!tabsheet)
+        tabsheet = new TZarelAnimationPanelCarrierPage(this, page);
+    tabsheet->SetAnimationPanel(this);
+    const int last = PageCount() - 1;
+    if (d->FPendingIndex == last)
+        setCurrentIndex(last);
+    else if (!d->FActivePage)
+        SetActivePage(Pages(last));
+}
+
+void TZarelAnimationPanel::insertPage(int index, QWidget* page) {
+    addPage(page);
+    const int added = indexOfPage(page);
+    if (added >= 0 && index >= 0 && index < added)
+        Pages(added)->SetPageIndex(index);
+}
+
+void TZarelAnimationPanel::removePage(int index) {
+    if (index < 0 || index >= PageCount())
+        return;
+    TZarelAnimationPanelTabsheet* page = Pages(index);
+    if (page == d->FActivePage) {
+        TZarelAnimationPanelTabsheet* next = FindNextPage(page, true, false);
+        SetActivePage(next != page ? next : nullptr);
+    }
+    d->FPages->Delete(index);
+    page->RemoveFreeNotification(this);
+    if (dynamic_cast<TZarelAnimationPanelCarrierPage*>(page)) {
+        delete page;
+    } else {
+        page->hide();
+        page->SetParent(nullptr);
+        TZarelAnimationPanelTabsheetPrivate::of(*page).FAnimationPanel = nullptr;
+    }
+    d->FCaption->UpdateTabs();
+    d->CurrentIndexMayHaveChanged();
+}
+
+QWidget* TZarelAnimationPanel::pageWidget(int index) const {
+    return index >= 0 && index < PageCount() ? TZarelAnimationPanelCarrierPage::carriedBy(Pages(index))
+                                             : nullptr;
+}
+
+int TZarelAnimationPanel::indexOfPage(const QWidget* widget) const {
+    for (int i = 0; widget && i < PageCount(); ++i)
+        if (Pages(i) == widget || TZarelAnimationPanelCarrierPage::carriedBy(Pages(i)) == widget)
+            return i;
+    return -1;
+}
+
+QSize TZarelAnimationPanel::sizeHint() const {
+    return minimumSizeHint();
+}
+
+QSize TZarelAnimationPanel::minimumSizeHint() const {
+    // While designing the panel does not slide: a layout shows it at the width it opens to.
+    return QSize(IsDesigning() ? d->FMaxWidth : d->FLayoutWidth, MinimumLayoutHeight);
+}
+
+void TZarelAnimationPanel::showEvent(QShowEvent* event) {
+    if (d->FShutWhenShown) {
+        d->FShutWhenShown = false;
+        // As a stored form's panel at the end of its loading: the first page shows, the panel lies shut.
+        guarded([this] {
+            if (!d->FActivePage && PageCount() > 0)
+                SetActivePage(Pages(0));
+            if (!Open() && !IsDesigning()) {
+                SetWidth(CollapsedWidth);
+                ResizePages();
+            }
+        });
+    }
+    TCustomPanel::showEvent(event);
+}
+
+void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
+    if (!PlacedByLayout()) {
+        if (IsDesigning()) {
+            // A form designer sizes the panel: the width it is given is its open width.
+            SetBounds(geometry.x(), geometry.y(), Width(), geometry.height());
+            SetWidth(geometry.width());
+            return;
+        }
+        TCustomPanel::PlacedByQt(geometry);
+        return;
+    }
+    d->FLayoutSlot = geometry;
+    const int left = d->FTyp == TZarelAnimationPanelTyp::apRight ? geometry.x() + geometry.width() - Width()
+                                                                 : geometry.x();
+    SetBounds(left, geometry.y(), Width(), geometry.height());
+}
+
+void TZarelAnimationPanelPrivate::SetMaxWidth(int value) {
+    if (value == FMaxWidth)
+        return;
+    FMaxWidth = value;
+    emit q.openWidthChanged(value);
+}
+
+void TZarelAnimationPanelPrivate::CurrentIndexMayHaveChanged() {
+    const int index = q.TabIndex();
+    if (index == FReportedIndex)
+        return;
+    FReportedIndex = index;
+    emit q.currentChanged(index);
+}
+
+void TZarelAnimationPanelPrivate::UpdateLayoutWidth() {
+    // Pinned, the panel takes its room: the open width while it is open or opening, else its width.
+    // Not pinned it lies over its neighbours, and the room it had shrinks with it as it closes.
+    const int width = FFixed ? (Slide.Open() ? FMaxWidth : q.Width()) : std::min(FLayoutWidth, q.Width());
+    if (width != FLayoutWidth) {
+        FLayoutWidth = width;
+        q.updateGeometry();
+    }
+    // Wider than its room, the panel must lie above what a layout put beside it.
+    if (q.Width() > FLayoutWidth && !q.Parent() && q.parentWidget() &&
+        q.parentWidget()->children().last() != &q)
+        q.raise();
+}
+
+} // namespace zarel

@@ -1,0 +1,72 @@
+#pragma once
+
+// Not installed: the side panel's state, for its own units and for what screen readers see of it.
+
+#include "claZarelAnimationPanel.h"
+#include "claZarelAnimationPanelSlide.h"
+
+#include <QRect>
+
+#include <limits>
+#include <memory>
+
+namespace host {
+class TTimer;
+}
+
+namespace zarel {
+
+class TZarelAnimationPanelImages;
+
+class TZarelAnimationPanelPrivate {
+public:
+    explicit TZarelAnimationPanelPrivate(TZarelAnimationPanel& panel);
+    ~TZarelAnimationPanelPrivate();
+
+    static TZarelAnimationPanelPrivate& of(const TZarelAnimationPanel& panel) { return *panel.d; }
+
+    void ApplyTypLeft();
+    void ApplyTypRight();
+    void HeaderResize();
+    void SwitchActivePage(TZarelAnimationPanelTabsheet* page);
+    void DesignerModified();
+    void PinButtonClick();
+    /// Qt's side of a change of state: the notify signals, and the width a layout keeps for the panel.
+    void SetMaxWidth(int value);
+    void CurrentIndexMayHaveChanged();
+    void UpdateLayoutWidth();
+
+    TZarelAnimationPanel& q;
+    TZarelAnimationPanelSlide Slide;
+
+    host::TBevel* FBevel = nullptr;
+    TZarelShapePanel* FHeader = nullptr;
+    host::TLabel* FLblCaption = nullptr;
+    host::TSpeedButton* FPinButton = nullptr;
+    TZarelAnimationPanelCaption* FCaption = nullptr;
+    std::unique_ptr<TZarelAnimationPanelImages> FImages;
+    std::unique_ptr<host::TStrings> FTabs;
+    std::unique_ptr<host::TList<TZarelAnimationPanelTabsheet>> FPages;
+    TZarelAnimationPanelTabsheet* FActivePage = nullptr;
+    bool FFixed = false;
+    bool FInSetActiveTab = false;
+    TZarelAnimationPanelTyp FTyp = TZarelAnimationPanelTyp::apLeft;
+    bool FUpdating = false;
+    int FMaxWidth = 0;
+
+    /// Made by the Qt constructor: shut to the strip when first shown, as a loaded panel is.
+    bool FShutWhenShown = false;
+    /// True while a click of the pin is being handled: pinnedChanged comes after its OnFixedChange.
+    bool FInPinClick = false;
+    /// The current index that currentChanged last reported.
+    int FReportedIndex = -1;
+    /// A current index written before its page was added; it takes effect when the page comes.
+    int FPendingIndex = -1;
+    /// The width that a layout keeps for the panel: the strip, the open width while pinned, and after
+    /// an unpin whatever the closing slide has narrowed it to. It starts as the first width the panel has.
+    int FLayoutWidth = std::numeric_limits<int>::max();
+    /// Where a layout placed the panel.
+    QRect FLayoutSlot;
+};
+
+} // namespace zarel
