@@ -57,7 +57,7 @@ DemoWindow::DemoWindow() {
     static bool stylesLoaded = false;
     if (!stylesLoaded) {
         host::TStyleManager::LoadEmbeddedStyles(QStringLiteral(":/zarel/styles"));
-        registerDemoClasses();
+        registerDemoClasses(host::ClassRegistry::Global());
         stylesLoaded = true;
     }
     FApplication = std::make_unique<host::TApplication>();

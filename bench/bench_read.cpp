@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     testing::VirtualPlatform platform;
     host::bindPlatform(&platform);
-    zarel::registerZarelComponents();
+    zarel::registerZarelComponents(host::ClassRegistry::Global());
 
     std::printf("Reading stored forms with many labels (%s, Qt %s), CPU time, median of %d runs each\n",
                 qPrintable(QApplication::platformName()), qVersion(), runs);

@@ -206,7 +206,7 @@ int phases(int argc, char* argv[]) {
     mark("QApplication created (X connection, platform plugin)");
     host::TStyleManager::LoadEmbeddedStyles(QStringLiteral(":/zarel/styles"));
     mark("embedded styles registered");
-    registerDemoClasses();
+    registerDemoClasses(host::ClassRegistry::Global());
     mark("classes of the stored forms registered");
     host::TApplication host;
     host.Initialize();

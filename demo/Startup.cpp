@@ -10,7 +10,7 @@ namespace demo {
 int runDemo(const StartupOptions& options) {
     try {
         host::TStyleManager::LoadEmbeddedStyles(options.styleDirectory);
-        registerDemoClasses();
+        registerDemoClasses(host::ClassRegistry::Global());
         host::TApplication application;
         application.Initialize();
         host::TStyleManager::TrySetStyle(options.styleName, true);

@@ -41,7 +41,7 @@ TForm2::TForm2(TComponent* owner)
                       [this](TObject* s) { AnimationPanel1FixedChange(s); });
     Binding().Handler(QStringLiteral("AnimationPanel1StateChange"),
                       [this](TObject* s) { AnimationPanel1StateChange(s); });
-    readForm(*this, QStringLiteral("TForm2"));
+    readForm(*this, QStringLiteral("TForm2"), ClassRegistry::Global());
 }
 
 void TForm2::FormCreate(TObject*) {

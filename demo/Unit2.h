@@ -58,4 +58,4 @@ private:
 
 // Publishes TForm2 and everything its stored description holds to `registry`; the program calls it
 // once at start-up.
-void registerDemoClasses(host::ClassRegistry& registry = host::ClassRegistry::Global());
+void registerDemoClasses(host::ClassRegistry& registry);

@@ -65,7 +65,7 @@ void showWindow(host::TForm& form) {
 
 void initialise() {
     QApplication::setFont(host::defaultFont());
-    zarel::registerZarelComponents();
+    zarel::registerZarelComponents(host::ClassRegistry::Global());
     // The stored roots' classes, widened so that a plain form or data module can be filled: the real
     // classes read their own embedded description in their constructors and so could not take the
     // fuzzed one. Every real instance still passes the instance test.
@@ -112,7 +112,8 @@ QString readForm(const std::uint8_t* data, std::size_t size) {
         root = std::make_unique<host::TForm>(nullptr);
     QString error;
     try {
-        host::readComponentFromText(root.get(), text, QStringLiteral("FUZZ"), binding);
+        host::readComponentFromText(root.get(), text, QStringLiteral("FUZZ"), binding,
+                                    host::ClassRegistry::Global());
         if (auto* form = dynamic_cast<host::TForm*>(root.get()))
             showWindow(*form);
     } catch (const host::Exception& e) {

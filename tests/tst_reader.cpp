@@ -121,7 +121,7 @@ public:
         Binding().Handler(QStringLiteral("ProbePing"), [](TObject* sender) {
             journal << QStringLiteral("ping ") + dynamic_cast<TComponent*>(sender)->Name();
         });
-        readForm(*this, QStringLiteral("TProbeForm"));
+        readForm(*this, QStringLiteral("TProbeForm"), ClassRegistry::Global());
     }
     void Loaded() override {
         journal << QStringLiteral("Loaded ") + Name() + stillLoading(this, this);

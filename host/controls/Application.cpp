@@ -1,7 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
-#include <zarel/host/platform/QtPlatform.h>
+#include <zarel/host/platform/Platform.h>
 
 #include <QApplication>
 
@@ -25,8 +25,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     QApplication::setFont(defaultFont());
     // Where the program runs on Qt, it follows the pointer and its activation from the start.
-    if (auto* qt = dynamic_cast<QtPlatform*>(&platform()))
-        qt->FollowApplication();
+    platform().FollowApplication();
 }
 
 int TApplication::Run() {

@@ -173,8 +173,8 @@ void readComponentResource(TComponent* root, const QString& className, const Roo
     readComponentFromText(root, QString::fromUtf8(bytes), className.toUpper(), binding, classes);
 }
 
-void readForm(TForm& form, const QString& className) {
-    readComponentResource(&form, className, form.Binding());
+void readForm(TForm& form, const QString& className, const ClassRegistry& classes) {
+    readComponentResource(&form, className, form.Binding(), classes);
     form.DoCreate();
 }
 

@@ -52,13 +52,13 @@ private:
 /// EStoredValueError names, else at the object whose Loaded raised).
 ZAREL_HOST_FORMS_EXPORT void readComponentFromText(TComponent* root, const QString& text,
                                                    const QString& resourceName, const RootBinding& binding,
-                                                   const ClassRegistry& classes = ClassRegistry::Global());
+                                                   const ClassRegistry& classes);
 /// The same for the embedded description named after `className` ("Ressource %s nicht gefunden"
 /// when there is none).
 ZAREL_HOST_FORMS_EXPORT void readComponentResource(TComponent* root, const QString& className,
-                                                   const RootBinding& binding,
-                                                   const ClassRegistry& classes = ClassRegistry::Global());
-/// Reads the form's embedded description named after `className`, then runs its OnCreate.
-ZAREL_HOST_FORMS_EXPORT void readForm(TForm& form, const QString& className);
+                                                   const RootBinding& binding, const ClassRegistry& classes);
+/// Reads the form's embedded description named after `className` with the classes of `classes`, then
+/// runs its OnCreate.
+ZAREL_HOST_FORMS_EXPORT void readForm(TForm& form, const QString& className, const ClassRegistry& classes);
 
 } // namespace host

@@ -8,7 +8,7 @@ namespace host {
 
 /// Publishes the host's own classes (forms, panels, standard controls, timers, image lists, data
 /// modules, the picture view) to `registry`.
-ZAREL_HOST_FORMS_EXPORT void registerHostClasses(ClassRegistry& registry = ClassRegistry::Global());
+ZAREL_HOST_FORMS_EXPORT void registerHostClasses(ClassRegistry& registry);
 /// Publishes what a data module's description holds: the data module itself and image lists.
 ZAREL_HOST_FORMS_EXPORT void registerDataModuleClasses(ClassRegistry& registry);
 

@@ -49,6 +49,10 @@ public:
     virtual void MessageBox(const QString& text, TMessageKind kind) = 0;
     /// Tells assistive technology (screen readers) of a change, when any is listening.
     virtual void NotifyAccessibility(QAccessibleEvent& event) = 0;
+    /// Starts following the application's activation and the pointer from the application's own
+    /// events; the program calls it at its start. A binding that is told of both by other means (a
+    /// test's virtual platform) has nothing to do.
+    virtual void FollowApplication() {}
 };
 
 /// The platform now bound; the Qt binding unless a test bound another.

@@ -27,7 +27,7 @@ public:
     /// Starts following the application's activation and the pointer through the application's
     /// events, once the application exists; the program calls it at its start, and the first question
     /// about either does it otherwise.
-    void FollowApplication();
+    void FollowApplication() override;
 
 private:
     QPointer<PointerTracker> FPointer;

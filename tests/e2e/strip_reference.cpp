@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
 
     // The program's start-up, without its message loop.
     host::TStyleManager::LoadEmbeddedStyles(QStringLiteral(":/zarel/styles"));
-    registerDemoClasses();
+    registerDemoClasses(host::ClassRegistry::Global());
     host::TApplication host;
     host.Initialize();
     host::TStyleManager::TrySetStyle(QStringLiteral("ZarelSystem"), true);

@@ -12,7 +12,7 @@ namespace testing {
 
 void HostFixture::initTestCase() {
     QApplication::setFont(host::defaultFont());
-    registerDemoClasses();
+    registerDemoClasses(host::ClassRegistry::Global());
 }
 
 HostFixture::HostFixture() {

@@ -11,7 +11,7 @@ void StoredForm::Read(const QString& description) {
     const QString rootClass = host::parseFormDescription(description, resource).className;
     if (!host::ClassRegistry::Global().Find(rootClass))
         host::ClassBuilder<host::TForm>(host::ClassRegistry::Global(), rootClass, QStringLiteral("TForm"));
-    host::readComponentFromText(this, description, resource, Binding());
+    host::readComponentFromText(this, description, resource, Binding(), host::ClassRegistry::Global());
 }
 
 QString panelWindowDescription(const QString& formClass, const QString& typ, const QStringList& captions,
