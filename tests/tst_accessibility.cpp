@@ -182,15 +182,23 @@ void tst_Accessibility::tabsOfPagesThatCannotBeChosenAreLeftOut() {
 
 void tst_Accessibility::pressActionShowsItsPage_data() {
     QTest::addColumn<bool>("focused");
-    QTest::newRow("panel without the focus") << false;
-    QTest::newRow("panel with the focus") << true;
+    QTest::addColumn<int>("hiddenPage"); // a page without a tab before the pressed one; -1: none
+    QTest::addColumn<int>("page");       // the page of the third tab of the list
+    QTest::newRow("panel without the focus") << false << -1 << 2;
+    QTest::newRow("panel with the focus") << true << -1 << 2;
+    // [Seite 1, Seite 3, Seite 4]: the third tab is the fourth page, not the third.
+    QTest::newRow("a hidden tab before it") << false << 1 << 3;
 }
 
 // The press shows the page as a click on its tab does, and leaves the focus where it is; the strip is
 // rendered once with the new active tab.
 void tst_Accessibility::pressActionShowsItsPage() {
     QFETCH(bool, focused);
+    QFETCH(int, hiddenPage);
+    QFETCH(int, page);
     TPanelForm form;
+    if (hiddenPage >= 0)
+        form.pages[hiddenPage]->SetTabVisible(false);
     testing::showActive(&form);
     if (focused)
         form.panel->SetFocus();
@@ -200,8 +208,10 @@ void tst_Accessibility::pressActionShowsItsPage() {
 
     QAccessibleInterface* list = accessible(form.strip);
     list->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form.panel->ActivePage(), form.pages[2]);
+    QCOMPARE(form.panel->ActivePage(), form.pages[page]);
+    QCOMPARE(form.panel->TabIndex(), page);
     QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toInt(), page);
     QCOMPARE(form.panel->Focused(), focused);
     QCOMPARE(testing::renderCount(form.strip) - renders, 1);
     QCOMPARE(selectedTabs(list), QList<int>{2});
@@ -214,7 +224,7 @@ void tst_Accessibility::pressActionShowsItsPage() {
     // Another name is not an action; pressing the tab of the active page changes nothing.
     list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     list->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form.panel->ActivePage(), form.pages[2]);
+    QCOMPARE(form.panel->ActivePage(), form.pages[page]);
     QCOMPARE(changed.count(), 1);
 }
 
