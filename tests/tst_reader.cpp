@@ -568,7 +568,7 @@ void tst_Reader::storedValuesOutsideTheirRange_data() {
         << rangeForm({"Font.Height = 8193"}, "TLabel", "Label") << outOfRange(3, "Label.Font.Height", "8193");
     QTest::newRow("font size just past the range")
         << rangeForm({"Font.Size = 6145"}, "TLabel", "Label") << outOfRange(3, "Label.Font.Size", "6145");
-    // A window: up to 8192 pixels each way.
+    // A window: up to 8192 pixels each way, each of its four extents (no message: the form reads).
     QTest::newRow("client width at the int maximum")
         << rangeForm({"ClientWidth = 2147483647"}) << outOfRange(2, "Form.ClientWidth", "2147483647");
     QTest::newRow("client height just past the window's range")
@@ -576,6 +576,14 @@ void tst_Reader::storedValuesOutsideTheirRange_data() {
         << outOfRange(3, "Form.ClientHeight", "8193");
     QTest::newRow("window width just past the window's range")
         << rangeForm({"Width = 8193"}) << outOfRange(2, "Form.Width", "8193");
+    QTest::newRow("window height just past the window's range")
+        << rangeForm({"Height = 8193"}) << outOfRange(2, "Form.Height", "8193");
+    QTest::newRow("client width just past the window's range")
+        << rangeForm({"ClientWidth = 8193"}) << outOfRange(2, "Form.ClientWidth", "8193");
+    QTest::newRow("window width at the window's limit") << rangeForm({"Width = 8192"}) << QString();
+    QTest::newRow("window height at the window's limit") << rangeForm({"Height = 8192"}) << QString();
+    QTest::newRow("client width at the window's limit") << rangeForm({"ClientWidth = 8192"}) << QString();
+    QTest::newRow("client height at the window's limit") << rangeForm({"ClientHeight = 8192"}) << QString();
     // The images of an image list: 1 to 4096 pixels each way.
     QTest::newRow("image list images just too wide")
         << rangeForm({"Width = 4097"}, "TImageList", "List") << outOfRange(3, "List.Width", "4097");
