@@ -2,6 +2,7 @@
 // focus frame, captions), the page that a press selects, the cases without tabs, and exactly which
 // changes render the strip again.
 #include "HostFixture.h"
+#include "Pictures.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -21,14 +22,9 @@ using namespace zarel;
 
 namespace {
 
-constexpr TColor32 Background = 0xFFF8F3EC;
-constexpr TColor32 Outline = 0x009A9A9A;
-constexpr TColor32 ActiveFill = 0xFFDCC3A6;
-// A focus dot is laid over the pixel, so it only comes within a step or two of grey 63.
-constexpr int DotGrey = 63;
-constexpr int DotTolerance = 2;
-
+using namespace testing::StripColours;
 using testing::FourCaptions;
+using testing::hex;
 
 // A shown window of 880 x `clientHeight` with one side panel read from a stored description (so it
 // lies shut, 27 wide, its first page active) with one page per caption, and an edit beside the
@@ -118,32 +114,14 @@ private:
     std::vector<bool> dot;
 };
 
-QString hex(TColor32 c) {
-    return QStringLiteral("0x%1").arg(c, 8, 16, QLatin1Char('0'));
-}
-
-bool nearDotGrey(TColor32 c) {
-    return qAbs(qRed(c) - DotGrey) <= DotTolerance && qAbs(qGreen(c) - DotGrey) <= DotTolerance &&
-           qAbs(qBlue(c) - DotGrey) <= DotTolerance;
-}
-
 // Every pixel of the strip's bitmap against the picture: exact, except that a dot may be a step or
 // two off grey 63. Lists the first few differences.
 void comparePicture(const TBitmap32& actual, const ExpectedPicture& expected) {
     QCOMPARE(actual.Width(), expected.bitmap.Width());
     QCOMPARE(actual.Height(), expected.bitmap.Height());
-    QStringList wrong;
-    for (int y = 0; y < actual.Height(); ++y)
-        for (int x = 0; x < actual.Width(); ++x) {
-            const TColor32 a = actual.Pixel(x, y);
-            const bool ok = expected.isDot(x, y) ? nearDotGrey(a) : a == expected.bitmap.Pixel(x, y);
-            if (!ok && wrong.size() < 8)
-                wrong << QStringLiteral("(%1, %2) is %3, expected %4")
-                             .arg(x)
-                             .arg(y)
-                             .arg(hex(a), expected.isDot(x, y) ? QStringLiteral("a dot of grey 63")
-                                                               : hex(expected.bitmap.Pixel(x, y)));
-        }
+    const QStringList wrong = testing::pictureDifferences(
+        actual, expected.bitmap, [&](int x, int y) { return expected.isDot(x, y); },
+        QStringLiteral("a dot of grey 63"), 8);
     if (!wrong.isEmpty())
         QFAIL(qPrintable(wrong.join(QStringLiteral("; "))));
 }
