@@ -1,7 +1,7 @@
 // The caption strip of a side panel: the picture of its tabs on both sides (outline, active fill,
 // focus frame, captions), the page that a press selects, the cases without tabs, and exactly which
 // changes render the strip again.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Pictures.h"
 #include "Probes.h"
 #include "StoredForm.h"
@@ -10,7 +10,6 @@
 #include <zarel/claZarelAnimationPanelCaption.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 #include <zarel/host/controls/Edit.h>
-#include <zarel/host/controls/Panel.h>
 
 #include <QApplication>
 #include <QScreen>
@@ -29,24 +28,14 @@ using testing::hex;
 // A shown window of 880 x `clientHeight` with one side panel read from a stored description (so it
 // lies shut, 27 wide, its first page active) with one page per caption, and an edit beside the
 // panel that holds the focus when the window is shown. The strip is 26 x (clientHeight - 31).
-class TCaptionForm : public testing::StoredForm {
+class TCaptionForm : public testing::PanelWindow {
 public:
     TCaptionForm(const QString& typ, const QStringList& captions, int clientHeight = 634,
                  bool designing = false) {
         if (designing)
             SetDesigning(true);
-        Read(testing::panelWindowDescription(QStringLiteral("TCaptionForm"), typ, captions, clientHeight));
-        panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
-        edit = Find<TEdit>(QStringLiteral("Edit"));
-        strip = testing::PanelParts(panel).strip;
-        for (int i = 0; i < captions.size(); ++i)
-            pages << Find<TZarelAnimationPanelTabsheet>(QStringLiteral("Page%1").arg(i));
+        ReadPanelWindow(QStringLiteral("TCaptionForm"), typ, captions, clientHeight);
     }
-
-    TZarelAnimationPanel* panel = nullptr;
-    TZarelAnimationPanelCaption* strip = nullptr;
-    TEdit* edit = nullptr;
-    QList<TZarelAnimationPanelTabsheet*> pages;
 };
 
 // The picture that the strip should show, built from literal positions: the outline pixels of each
@@ -172,17 +161,14 @@ using FormAction = std::function<void(TCaptionForm&)>;
 
 Q_DECLARE_METATYPE(FormAction)
 
-class tst_Caption : public QObject {
+class tst_Caption : public testing::HostTestCase {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() {
-        QVERIFY(fixture->platform.Errors.isEmpty());
-        fixture.reset();
-    }
+public:
+    tst_Caption()
+        : HostTestCase(ReportedErrors::FailTheTest) {}
 
+private slots:
     void picture_data();
     void picture();
     void tieBoundariesRoundToEven_data();
@@ -201,9 +187,6 @@ private slots:
     void parentIsNotAnAnimationPanel();
     void renderTriggers_data();
     void renderTriggers();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_Caption::picture_data() {
@@ -507,15 +490,7 @@ void tst_Caption::typWrite() {
 
 void tst_Caption::parentIsNotAnAnimationPanel() {
     TForm form(nullptr);
-    form.SetClientWidth(200);
-    form.SetClientHeight(300);
-    auto* holder = new TPanel(&form);
-    holder->SetParent(&form);
-    holder->SetBounds(0, 0, 100, 300);
-    auto* strip = new TZarelAnimationPanelCaption(&form);
-    strip->SetParent(holder);
-    strip->SetBounds(0, 0, 26, 200);
-    testing::showActive(&form);
+    TZarelAnimationPanelCaption* strip = testing::showStripOutsideAPanel(form);
 
     // One colour, whatever it is, fills the whole strip.
     const TBitmap32& bitmap = testing::stripBitmap(strip);

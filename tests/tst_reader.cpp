@@ -1,7 +1,7 @@
 // Reading a stored form description into a form: components by class name, properties by name in
 // stored order through their setters, references once everything is read, Loaded a parent before
 // its children, then OnCreate; and what a broken description raises.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -201,16 +201,16 @@ QString observe(TProbe* probe, const QString& what) {
 
 } // namespace
 
-class tst_Reader : public QObject {
+class tst_Reader : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        testing::HostFixture::initTestCase();
+        HostTestCase::initTestCase();
         registerProbes(ClassRegistry::Global());
     }
     void init() {
-        fixture = std::make_unique<testing::HostFixture>();
+        HostTestCase::init();
         owner = std::make_unique<TComponent>(nullptr);
         resources = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(resources->path()).mkpath(QStringLiteral("forms")));
@@ -221,7 +221,7 @@ private slots:
         setResourceRoot(QStringLiteral(":/zarel"));
         owner.reset();
         resources.reset();
-        fixture.reset();
+        HostTestCase::cleanup();
     }
 
     void readsPropertiesThenReferencesThenLoadedThenOnCreate();
@@ -250,7 +250,6 @@ private:
         file.write(text.toUtf8());
     }
 
-    std::unique_ptr<testing::HostFixture> fixture;
     std::unique_ptr<TComponent> owner;
     std::unique_ptr<QTemporaryDir> resources;
 };

@@ -5,7 +5,7 @@
 //
 // The suite runs on the offscreen platform with one screen per device pixel ratio, side by side; a
 // window is shown on the screen of the ratio a test asks for.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Pictures.h"
 #include "Probes.h"
 #include "StoredForm.h"
@@ -56,12 +56,10 @@ QScreen* screenWithRatio(double ratio) {
 
 // A window of 880 x 634 with one side panel read from a stored description (shut, its first page
 // active, the strip 26 x 603) and an edit that holds the focus.
-class TPanelForm : public testing::StoredForm {
+class TPanelForm : public testing::PanelWindow {
 public:
     explicit TPanelForm(const QString& typ) {
-        Read(testing::panelWindowDescription(QStringLiteral("TScalingForm"), typ, FourCaptions));
-        panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
-        strip = testing::PanelParts(panel).strip;
+        ReadPanelWindow(QStringLiteral("TScalingForm"), typ, FourCaptions);
     }
 
     // Puts the window on the screen of `ratio`.
@@ -71,9 +69,6 @@ public:
         setScreen(screen);
         move(screen->geometry().topLeft() + WindowOffset);
     }
-
-    TZarelAnimationPanel* panel = nullptr;
-    TZarelAnimationPanelCaption* strip = nullptr;
 };
 
 // The first device pixel of logical coordinate v at a ratio.
@@ -193,16 +188,15 @@ QImage glyphStrip(const QString& name, double ratio) {
 
 } // namespace
 
-class tst_Scaling : public QObject {
+class tst_Scaling : public testing::HostTestCase {
     Q_OBJECT
+
+public:
+    tst_Scaling()
+        : HostTestCase(ReportedErrors::FailTheTest) {}
 
 private slots:
     void initTestCase();
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() {
-        QVERIFY(fixture->platform.Errors.isEmpty());
-        fixture.reset();
-    }
 
     void stripPicture_data();
     void stripPicture();
@@ -215,13 +209,10 @@ private slots:
     void pinButtonShowsTheDetailedGlyphs();
     void detailedImagesOfAnImageList_data();
     void detailedImagesOfAnImageList();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_Scaling::initTestCase() {
-    testing::HostFixture::initTestCase();
+    HostTestCase::initTestCase();
     QCOMPARE(QGuiApplication::screens().size(), ScreenRatios.size());
 }
 
