@@ -35,6 +35,8 @@ class tst_DesignerPlugin : public QObject {
 
 private slots:
     void initTestCase();
+    // Qt clears the warnings that fail a test after each test function: every test asks again.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void collectionListsTheWidgets();
     void descriptions_data();
