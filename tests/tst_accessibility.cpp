@@ -3,7 +3,7 @@
 // page), the pin button as a toggle, the panel open or shut, and the events that tell of changes.
 // Offscreen nothing listens, so the events are read from the platform seam's recorder; the interfaces
 // themselves are Qt's, asked for as a screen reader's bridge asks.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -11,7 +11,6 @@
 #include <zarel/claZarelAnimationPanelCaption.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 #include <zarel/host/controls/Edit.h>
-#include <zarel/host/controls/Panel.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,23 +30,16 @@ const QList<int> TabRows{4, 153, 303, 453, 602};
 
 // A window of 880 x 634 with one side panel read from a stored description (shut, its first page
 // active, its strip 26 x 603 at (0, 29) of the panel) and an edit that holds the focus.
-class TPanelForm : public testing::StoredForm {
+class TPanelForm : public testing::PanelWindow {
 public:
     explicit TPanelForm(const QString& typ = QStringLiteral("apLeft")) {
         Binding().Handler(QStringLiteral("FixedChange"), [this](TObject*) { ++fixedChanges; });
-        Read(testing::panelWindowDescription(QStringLiteral("TAccessibilityForm"), typ, FourCaptions, 634,
-                                             QStringLiteral("  OnFixedChange = FixedChange\n")));
-        panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
-        strip = testing::PanelChildren(panel).strip;
+        ReadPanelWindow(QStringLiteral("TAccessibilityForm"), typ, FourCaptions, 634,
+                        QStringLiteral("  OnFixedChange = FixedChange\n"));
         pin = testing::PanelChildren(panel).pinButton;
-        for (int i = 0; i < FourCaptions.size(); ++i)
-            pages << Find<TZarelAnimationPanelTabsheet>(QStringLiteral("Page%1").arg(i));
     }
 
-    TZarelAnimationPanel* panel = nullptr;
-    TZarelAnimationPanelCaption* strip = nullptr;
     TSpeedButton* pin = nullptr;
-    QList<TZarelAnimationPanelTabsheet*> pages;
     int fixedChanges = 0;
 };
 
@@ -95,17 +87,14 @@ QStringList eventsAbout(const testing::VirtualPlatform& platform, const QObject*
 
 } // namespace
 
-class tst_Accessibility : public QObject {
+class tst_Accessibility : public testing::HostTestCase {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() {
-        QVERIFY(fixture->platform.Errors.isEmpty());
-        fixture.reset();
-    }
+public:
+    tst_Accessibility()
+        : HostTestCase(ReportedErrors::FailTheTest) {}
 
+private slots:
     void stripIsAListOfPageTabs_data();
     void stripIsAListOfPageTabs();
     void tabsOfPagesThatCannotBeChosenAreLeftOut();
@@ -122,9 +111,6 @@ private slots:
     void panelTellsOpenOrShut();
     void aPanelInAPlainQtWindow();
     void stripOutsideAPanelHasNoTabs();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_Accessibility::stripIsAListOfPageTabs_data() {
@@ -182,15 +168,23 @@ void tst_Accessibility::tabsOfPagesThatCannotBeChosenAreLeftOut() {
 
 void tst_Accessibility::pressActionShowsItsPage_data() {
     QTest::addColumn<bool>("focused");
-    QTest::newRow("panel without the focus") << false;
-    QTest::newRow("panel with the focus") << true;
+    QTest::addColumn<int>("hiddenPage"); // a page without a tab before the pressed one; -1: none
+    QTest::addColumn<int>("page");       // the page of the third tab of the list
+    QTest::newRow("panel without the focus") << false << -1 << 2;
+    QTest::newRow("panel with the focus") << true << -1 << 2;
+    // [Seite 1, Seite 3, Seite 4]: the third tab is the fourth page, not the third.
+    QTest::newRow("a hidden tab before it") << false << 1 << 3;
 }
 
 // The press shows the page as a click on its tab does, and leaves the focus where it is; the strip is
 // rendered once with the new active tab.
 void tst_Accessibility::pressActionShowsItsPage() {
     QFETCH(bool, focused);
+    QFETCH(int, hiddenPage);
+    QFETCH(int, page);
     TPanelForm form;
+    if (hiddenPage >= 0)
+        form.pages[hiddenPage]->SetTabVisible(false);
     testing::showActive(&form);
     if (focused)
         form.panel->SetFocus();
@@ -200,8 +194,10 @@ void tst_Accessibility::pressActionShowsItsPage() {
 
     QAccessibleInterface* list = accessible(form.strip);
     list->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form.panel->ActivePage(), form.pages[2]);
+    QCOMPARE(form.panel->ActivePage(), form.pages[page]);
+    QCOMPARE(form.panel->TabIndex(), page);
     QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toInt(), page);
     QCOMPARE(form.panel->Focused(), focused);
     QCOMPARE(testing::renderCount(form.strip) - renders, 1);
     QCOMPARE(selectedTabs(list), QList<int>{2});
@@ -214,7 +210,7 @@ void tst_Accessibility::pressActionShowsItsPage() {
     // Another name is not an action; pressing the tab of the active page changes nothing.
     list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     list->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form.panel->ActivePage(), form.pages[2]);
+    QCOMPARE(form.panel->ActivePage(), form.pages[page]);
     QCOMPARE(changed.count(), 1);
 }
 
@@ -403,15 +399,7 @@ void tst_Accessibility::aPanelInAPlainQtWindow() {
 
 void tst_Accessibility::stripOutsideAPanelHasNoTabs() {
     TForm form(nullptr);
-    form.SetClientWidth(200);
-    form.SetClientHeight(300);
-    auto* holder = new TPanel(&form);
-    holder->SetParent(&form);
-    holder->SetBounds(0, 0, 100, 300);
-    auto* strip = new TZarelAnimationPanelCaption(&form);
-    strip->SetParent(holder);
-    strip->SetBounds(0, 0, 26, 200);
-    testing::showActive(&form);
+    TZarelAnimationPanelCaption* strip = testing::showStripOutsideAPanel(form);
     QAccessibleInterface* list = accessible(strip);
     QCOMPARE(list->role(), QAccessible::PageTabList);
     QCOMPARE(list->childCount(), 0);

@@ -1,6 +1,6 @@
 // The host's alignment with margins: the placement rule on its own, then in real containers with
 // hidden children, held-back realignment, the size notification and the stacking order.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include <zarel/host/controls/Alignment.h>
 #include <zarel/host/controls/Form.h>
 #include <zarel/host/controls/Panel.h>
@@ -67,14 +67,10 @@ QColor pixel(QWidget* widget, int x, int y) {
 
 } // namespace
 
-class tst_Alignment : public QObject {
+class tst_Alignment : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void alignBoundsRule_data();
     void alignBoundsRule();
     void containerPlacesItsChildren();
@@ -88,9 +84,6 @@ private slots:
     void boundsFromCodeStayWithinWhatAWidgetHolds();
     void onResizeSeesTheChildrenRealigned();
     void bringToFrontDrawsOverSiblings();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_Alignment::alignBoundsRule_data() {

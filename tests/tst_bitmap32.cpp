@@ -1,3 +1,5 @@
+#include "Pictures.h"
+
 #include <zarel/host/graphics/Bitmap32.h>
 #include <zarel/host/graphics/Colors.h>
 
@@ -38,14 +40,8 @@ QRect changedPixels(const TBitmap32& bmp, TColor32 c) {
     return box;
 }
 
-bool channelsNear(TColor32 actual, int r, int g, int b, int tolerance) {
-    return qAbs(qRed(actual) - r) <= tolerance && qAbs(qGreen(actual) - g) <= tolerance &&
-           qAbs(qBlue(actual) - b) <= tolerance;
-}
-
-QString hex(quint32 v) {
-    return QStringLiteral("0x%1").arg(v, 8, 16, QLatin1Char('0'));
-}
+using testing::channelsNear;
+using testing::hex;
 
 // Compares every pixel with what a set of written rectangles predicts.
 void verifyWritten(const TBitmap32& bmp, const QRegion& written, TColor32 ink, TColor32 background) {

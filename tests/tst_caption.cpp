@@ -1,7 +1,8 @@
 // The caption strip of a side panel: the picture of its tabs on both sides (outline, active fill,
 // focus frame, captions), the page that a press selects, the cases without tabs, and exactly which
 // changes render the strip again.
-#include "HostFixture.h"
+#include "HostTestCase.h"
+#include "Pictures.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -9,7 +10,6 @@
 #include <zarel/claZarelAnimationPanelCaption.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 #include <zarel/host/controls/Edit.h>
-#include <zarel/host/controls/Panel.h>
 
 #include <QApplication>
 #include <QScreen>
@@ -21,36 +21,21 @@ using namespace zarel;
 
 namespace {
 
-constexpr TColor32 Background = 0xFFF8F3EC;
-constexpr TColor32 Outline = 0x009A9A9A;
-constexpr TColor32 ActiveFill = 0xFFDCC3A6;
-// A focus dot is laid over the pixel, so it only comes within a step or two of grey 63.
-constexpr int DotGrey = 63;
-constexpr int DotTolerance = 2;
-
+using namespace testing::StripColours;
 using testing::FourCaptions;
+using testing::hex;
 
 // A shown window of 880 x `clientHeight` with one side panel read from a stored description (so it
 // lies shut, 27 wide, its first page active) with one page per caption, and an edit beside the
 // panel that holds the focus when the window is shown. The strip is 26 x (clientHeight - 31).
-class TCaptionForm : public testing::StoredForm {
+class TCaptionForm : public testing::PanelWindow {
 public:
     TCaptionForm(const QString& typ, const QStringList& captions, int clientHeight = 634,
                  bool designing = false) {
         if (designing)
             SetDesigning(true);
-        Read(testing::panelWindowDescription(QStringLiteral("TCaptionForm"), typ, captions, clientHeight));
-        panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
-        edit = Find<TEdit>(QStringLiteral("Edit"));
-        strip = testing::PanelChildren(panel).strip;
-        for (int i = 0; i < captions.size(); ++i)
-            pages << Find<TZarelAnimationPanelTabsheet>(QStringLiteral("Page%1").arg(i));
+        ReadPanelWindow(QStringLiteral("TCaptionForm"), typ, captions, clientHeight);
     }
-
-    TZarelAnimationPanel* panel = nullptr;
-    TZarelAnimationPanelCaption* strip = nullptr;
-    TEdit* edit = nullptr;
-    QList<TZarelAnimationPanelTabsheet*> pages;
 };
 
 // The picture that the strip should show, built from literal positions: the outline pixels of each
@@ -118,32 +103,14 @@ private:
     std::vector<bool> dot;
 };
 
-QString hex(TColor32 c) {
-    return QStringLiteral("0x%1").arg(c, 8, 16, QLatin1Char('0'));
-}
-
-bool nearDotGrey(TColor32 c) {
-    return qAbs(qRed(c) - DotGrey) <= DotTolerance && qAbs(qGreen(c) - DotGrey) <= DotTolerance &&
-           qAbs(qBlue(c) - DotGrey) <= DotTolerance;
-}
-
 // Every pixel of the strip's bitmap against the picture: exact, except that a dot may be a step or
 // two off grey 63. Lists the first few differences.
 void comparePicture(const TBitmap32& actual, const ExpectedPicture& expected) {
     QCOMPARE(actual.Width(), expected.bitmap.Width());
     QCOMPARE(actual.Height(), expected.bitmap.Height());
-    QStringList wrong;
-    for (int y = 0; y < actual.Height(); ++y)
-        for (int x = 0; x < actual.Width(); ++x) {
-            const TColor32 a = actual.Pixel(x, y);
-            const bool ok = expected.isDot(x, y) ? nearDotGrey(a) : a == expected.bitmap.Pixel(x, y);
-            if (!ok && wrong.size() < 8)
-                wrong << QStringLiteral("(%1, %2) is %3, expected %4")
-                             .arg(x)
-                             .arg(y)
-                             .arg(hex(a), expected.isDot(x, y) ? QStringLiteral("a dot of grey 63")
-                                                               : hex(expected.bitmap.Pixel(x, y)));
-        }
+    const QStringList wrong = testing::pictureDifferences(
+        actual, expected.bitmap, [&](int x, int y) { return expected.isDot(x, y); },
+        QStringLiteral("a dot of grey 63"), 8);
     if (!wrong.isEmpty())
         QFAIL(qPrintable(wrong.join(QStringLiteral("; "))));
 }
@@ -194,17 +161,14 @@ using FormAction = std::function<void(TCaptionForm&)>;
 
 Q_DECLARE_METATYPE(FormAction)
 
-class tst_Caption : public QObject {
+class tst_Caption : public testing::HostTestCase {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() {
-        QVERIFY(fixture->platform.Errors.isEmpty());
-        fixture.reset();
-    }
+public:
+    tst_Caption()
+        : HostTestCase(ReportedErrors::FailTheTest) {}
 
+private slots:
     void picture_data();
     void picture();
     void tieBoundariesRoundToEven_data();
@@ -223,9 +187,6 @@ private slots:
     void parentIsNotAnAnimationPanel();
     void renderTriggers_data();
     void renderTriggers();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_Caption::picture_data() {
@@ -529,15 +490,7 @@ void tst_Caption::typWrite() {
 
 void tst_Caption::parentIsNotAnAnimationPanel() {
     TForm form(nullptr);
-    form.SetClientWidth(200);
-    form.SetClientHeight(300);
-    auto* holder = new TPanel(&form);
-    holder->SetParent(&form);
-    holder->SetBounds(0, 0, 100, 300);
-    auto* strip = new TZarelAnimationPanelCaption(&form);
-    strip->SetParent(holder);
-    strip->SetBounds(0, 0, 26, 200);
-    testing::showActive(&form);
+    TZarelAnimationPanelCaption* strip = testing::showStripOutsideAPanel(form);
 
     // One colour, whatever it is, fills the whole strip.
     const TBitmap32& bitmap = testing::stripBitmap(strip);

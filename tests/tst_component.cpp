@@ -1,6 +1,6 @@
 // Ownership of components: what an owner destroys and in which order, how owner and parent differ,
 // free notifications, the designing state of an owned tree and finding owned components by name.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include <zarel/host/controls/Control.h>
 #include <zarel/host/core/Component.h>
 
@@ -47,16 +47,14 @@ QString ownedNames(const TComponent* owner) {
 
 } // namespace
 
-class tst_Component : public QObject {
+class tst_Component : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
     void init() {
-        fixture = std::make_unique<testing::HostFixture>();
+        HostTestCase::init();
         journal.clear();
     }
-    void cleanup() { fixture.reset(); }
 
     void ownerDestroysWhatItStillOwnsLastFirst();
     void ownerAndParentAreSeparate();
@@ -67,9 +65,6 @@ private slots:
     void findComponentIgnoresCaseBeyondAscii_data();
     void findComponentIgnoresCaseBeyondAscii();
     void findComponentFollowsRenamesAndRemovals();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_Component::ownerDestroysWhatItStillOwnsLastFirst() {

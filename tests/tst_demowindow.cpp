@@ -1,7 +1,7 @@
 // The demonstration window read from its real stored description: its geometry at start, how the
 // central panel makes room for the pinned left panel and follows it after an unpin, centring of the
 // picture, renaming the first page and the right panel's keyboard switching.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "Unit2.h"
 
@@ -70,14 +70,10 @@ struct DemoWindow {
 
 } // namespace
 
-class tst_DemoWindow : public QObject {
+class tst_DemoWindow : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void startUp();
     void hoverOpensOverTheCentralPanel();
     void pinPlacesTheCentralPanelBeside();
@@ -95,9 +91,6 @@ private slots:
     void clickFocusesTheCaptionEditor();
     void rightPanelNeverMovesTheCentralPanel();
     void ctrlTabOnTheRightPanel();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_DemoWindow::startUp() {

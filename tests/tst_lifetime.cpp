@@ -5,7 +5,7 @@
 //   ZAREL_LIFETIME_ROUNDS   measured rounds (default 1000, under AddressSanitizer 250, where every round
 //                           is several times slower and LeakSanitizer checks for leaks at the end);
 //                           the warm-up is a twentieth of them
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "Unit2.h"
 #include <zarel/claZarelAnimationPanel.h>
@@ -58,19 +58,14 @@ QString megabytes(qint64 bytes) {
 
 } // namespace
 
-class tst_Lifetime : public QObject {
+class tst_Lifetime : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void windowCreatedAndDestroyedRepeatedly();
 
 private:
     void oneWindow();
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 // One round: the window is read from its description, shown, its left panel set sliding open under

@@ -1,6 +1,6 @@
 // Pages of a side panel: the page list and its order, the active page, the focus that follows it,
 // Ctrl+Tab cycling, and how a stored form restores order and active page.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "StoredForm.h"
 #include "Unit2.h"
@@ -89,14 +89,10 @@ QString storedPanel(const QList<std::pair<QString, int>>& pages) {
 
 } // namespace
 
-class tst_Pages : public QObject {
+class tst_Pages : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void findNextPage_data();
     void findNextPage();
     void ctrlTabCycles_data();
@@ -125,9 +121,6 @@ private slots:
     void loadingASavedIndexOutOfRangeFails();
     void destroyedPageLeavesTheList();
     void designingMarksTheFormModified();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_Pages::findNextPage_data() {

@@ -2,7 +2,7 @@
 // caption strip and pages stand on either side, the docking side and its refusals, the open width
 // remembered by the Width setter and by loading, ResizePages, the pin-button glyph strips, and what
 // the panel takes with it when it is destroyed.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "StoredForm.h"
 #include <zarel/claZarelAnimationPanel.h>
@@ -141,12 +141,12 @@ QImage pinStrip(const TZarelAnimationPanel& panel, int index) {
 
 } // namespace
 
-class tst_PanelFrame : public QObject {
+class tst_PanelFrame : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        testing::HostFixture::initTestCase();
+        HostTestCase::initTestCase();
         ClassBuilder<RecordingSheet>(ClassRegistry::Global(), QStringLiteral("TRecordingSheet"),
                                      QStringLiteral("TZarelAnimationPanelTabsheet"))
             .creatable();
@@ -156,9 +156,8 @@ private slots:
     }
     void init() {
         record = Record();
-        fixture = std::make_unique<testing::HostFixture>();
+        HostTestCase::init();
     }
-    void cleanup() { fixture.reset(); }
 
     void construction_data();
     void construction();
@@ -184,9 +183,6 @@ private slots:
     void resizePages();
     void destroying_data();
     void destroying();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_PanelFrame::construction_data() {

@@ -1,7 +1,7 @@
 // The program's binding of the platform seam, offscreen: the application counts as active from its
 // start until Qt reports that it lost the activation, and the pointer where Qt's events tell of it,
 // also after it has left the application's windows where the window system cannot tell.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 
 #include <zarel/host/platform/PointerTracker.h>
 #include <zarel/host/platform/QtPlatform.h>
@@ -50,22 +50,15 @@ void tell(QWindow& window, const QString& step) {
 
 } // namespace
 
-class tst_QtPlatform : public QObject {
+class tst_QtPlatform : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void activeFromTheStartUntilAnotherApplicationIs();
     void pointer_data();
     void pointer();
     void timerWithAShortFirstPeriod();
     void wokenTimersKeepInStep();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 // Qt calls the application inactive until one of its windows is activated, which a desktop without a

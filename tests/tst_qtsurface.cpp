@@ -1,7 +1,7 @@
 // The side panel as Qt code uses it: meta-objects, the QWidget-parent constructor and how it docks,
 // pages added in code, the properties with their notify signals, the signals at the moments of the
 // panel's events, and the panel in a layout beside other widgets.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -75,14 +75,10 @@ QString describe(const QRect& r) {
 
 } // namespace
 
-class tst_QtSurface : public QObject {
+class tst_QtSurface : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void metaObjectsNameTheClasses();
     void constructorsByArgument();
     void qtParentDocksAndShutsWhenShown_data();
@@ -99,9 +95,6 @@ private slots:
     void pageWithALayoutShrinksWithThePanel();
     void pagesAsUicAddsThem();
     void insertAndRemovePages();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_QtSurface::metaObjectsNameTheClasses() {

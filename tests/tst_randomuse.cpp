@@ -6,7 +6,7 @@
 //   ZAREL_RANDOM_SEEDS   comma-separated seeds (default 1,2,3)
 //   ZAREL_RANDOM_STEPS   steps per seed (default 10000)
 //   ZAREL_RANDOM_TRACE   1: print every step
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "Unit2.h"
 #include <zarel/claZarelAnimationPanel.h>
@@ -498,19 +498,12 @@ private:
 
 } // namespace
 
-class tst_RandomUse : public QObject {
+class tst_RandomUse : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void invariantsHoldUnderRandomUse_data();
     void invariantsHoldUnderRandomUse();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_RandomUse::invariantsHoldUnderRandomUse_data() {

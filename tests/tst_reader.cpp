@@ -1,7 +1,7 @@
 // Reading a stored form description into a form: components by class name, properties by name in
 // stored order through their setters, references once everything is read, Loaded a parent before
 // its children, then OnCreate; and what a broken description raises.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -201,16 +201,16 @@ QString observe(TProbe* probe, const QString& what) {
 
 } // namespace
 
-class tst_Reader : public QObject {
+class tst_Reader : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        testing::HostFixture::initTestCase();
+        HostTestCase::initTestCase();
         registerProbes(ClassRegistry::Global());
     }
     void init() {
-        fixture = std::make_unique<testing::HostFixture>();
+        HostTestCase::init();
         owner = std::make_unique<TComponent>(nullptr);
         resources = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(resources->path()).mkpath(QStringLiteral("forms")));
@@ -221,7 +221,7 @@ private slots:
         setResourceRoot(QStringLiteral(":/zarel"));
         owner.reset();
         resources.reset();
-        fixture.reset();
+        HostTestCase::cleanup();
     }
 
     void readsPropertiesThenReferencesThenLoadedThenOnCreate();
@@ -250,7 +250,6 @@ private:
         file.write(text.toUtf8());
     }
 
-    std::unique_ptr<testing::HostFixture> fixture;
     std::unique_ptr<TComponent> owner;
     std::unique_ptr<QTemporaryDir> resources;
 };
@@ -568,7 +567,7 @@ void tst_Reader::storedValuesOutsideTheirRange_data() {
         << rangeForm({"Font.Height = 8193"}, "TLabel", "Label") << outOfRange(3, "Label.Font.Height", "8193");
     QTest::newRow("font size just past the range")
         << rangeForm({"Font.Size = 6145"}, "TLabel", "Label") << outOfRange(3, "Label.Font.Size", "6145");
-    // A window: up to 8192 pixels each way.
+    // A window: up to 8192 pixels each way, each of its four extents (no message: the form reads).
     QTest::newRow("client width at the int maximum")
         << rangeForm({"ClientWidth = 2147483647"}) << outOfRange(2, "Form.ClientWidth", "2147483647");
     QTest::newRow("client height just past the window's range")
@@ -576,6 +575,14 @@ void tst_Reader::storedValuesOutsideTheirRange_data() {
         << outOfRange(3, "Form.ClientHeight", "8193");
     QTest::newRow("window width just past the window's range")
         << rangeForm({"Width = 8193"}) << outOfRange(2, "Form.Width", "8193");
+    QTest::newRow("window height just past the window's range")
+        << rangeForm({"Height = 8193"}) << outOfRange(2, "Form.Height", "8193");
+    QTest::newRow("client width just past the window's range")
+        << rangeForm({"ClientWidth = 8193"}) << outOfRange(2, "Form.ClientWidth", "8193");
+    QTest::newRow("window width at the window's limit") << rangeForm({"Width = 8192"}) << QString();
+    QTest::newRow("window height at the window's limit") << rangeForm({"Height = 8192"}) << QString();
+    QTest::newRow("client width at the window's limit") << rangeForm({"ClientWidth = 8192"}) << QString();
+    QTest::newRow("client height at the window's limit") << rangeForm({"ClientHeight = 8192"}) << QString();
     // The images of an image list: 1 to 4096 pixels each way.
     QTest::newRow("image list images just too wide")
         << rangeForm({"Width = 4097"}, "TImageList", "List") << outOfRange(3, "List.Width", "4097");

@@ -5,7 +5,8 @@
 //
 // The suite runs on the offscreen platform with one screen per device pixel ratio, side by side; a
 // window is shown on the screen of the ratio a test asks for.
-#include "HostFixture.h"
+#include "HostTestCase.h"
+#include "Pictures.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -32,11 +33,8 @@ using namespace zarel;
 
 namespace {
 
-constexpr TColor32 Background = 0xFFF8F3EC;
-constexpr TColor32 Outline = 0x009A9A9A;
-constexpr TColor32 ActiveFill = 0xFFDCC3A6;
-constexpr int DotGrey = 63;
-constexpr int DotTolerance = 2;
+using namespace testing::StripColours;
+using testing::hex;
 
 // The screens of the suite, left to right; each is this wide in logical pixels.
 const QList<double> ScreenRatios{1.0, 1.25, 1.5, 2.0, 3.0};
@@ -58,12 +56,10 @@ QScreen* screenWithRatio(double ratio) {
 
 // A window of 880 x 634 with one side panel read from a stored description (shut, its first page
 // active, the strip 26 x 603) and an edit that holds the focus.
-class TPanelForm : public testing::StoredForm {
+class TPanelForm : public testing::PanelWindow {
 public:
     explicit TPanelForm(const QString& typ) {
-        Read(testing::panelWindowDescription(QStringLiteral("TScalingForm"), typ, FourCaptions));
-        panel = Find<TZarelAnimationPanel>(QStringLiteral("Panel"));
-        strip = testing::PanelChildren(panel).strip;
+        ReadPanelWindow(QStringLiteral("TScalingForm"), typ, FourCaptions);
     }
 
     // Puts the window on the screen of `ratio`.
@@ -73,9 +69,6 @@ public:
         setScreen(screen);
         move(screen->geometry().topLeft() + WindowOffset);
     }
-
-    TZarelAnimationPanel* panel = nullptr;
-    TZarelAnimationPanelCaption* strip = nullptr;
 };
 
 // The first device pixel of logical coordinate v at a ratio.
@@ -160,15 +153,6 @@ private:
     std::vector<bool> dot;
 };
 
-QString hex(TColor32 c) {
-    return QStringLiteral("0x%1").arg(c, 8, 16, QLatin1Char('0'));
-}
-
-bool nearDotGrey(TColor32 c) {
-    return qAbs(qRed(c) - DotGrey) <= DotTolerance && qAbs(qGreen(c) - DotGrey) <= DotTolerance &&
-           qAbs(qBlue(c) - DotGrey) <= DotTolerance;
-}
-
 // Empty when every device pixel is as the picture says; otherwise the first few that are not.
 QString pictureDifferences(const TBitmap32& actual, const ScaledPicture& expected) {
     if (actual.Width() != expected.bitmap.Width() || actual.Height() != expected.bitmap.Height())
@@ -177,19 +161,10 @@ QString pictureDifferences(const TBitmap32& actual, const ScaledPicture& expecte
             .arg(actual.Height())
             .arg(expected.bitmap.Width())
             .arg(expected.bitmap.Height());
-    QStringList wrong;
-    for (int y = 0; y < actual.Height(); ++y)
-        for (int x = 0; x < actual.Width(); ++x) {
-            const TColor32 a = actual.Pixel(x, y);
-            const bool ok = expected.isDot(x, y) ? nearDotGrey(a) : a == expected.bitmap.Pixel(x, y);
-            if (!ok && wrong.size() < 6)
-                wrong << QStringLiteral("(%1, %2) is %3, expected %4")
-                             .arg(x)
-                             .arg(y)
-                             .arg(hex(a), expected.isDot(x, y) ? QStringLiteral("a dot")
-                                                               : hex(expected.bitmap.Pixel(x, y)));
-        }
-    return wrong.join(QStringLiteral("; "));
+    return testing::pictureDifferences(
+               actual, expected.bitmap, [&](int x, int y) { return expected.isDot(x, y); },
+               QStringLiteral("a dot"), 6)
+        .join(QStringLiteral("; "));
 }
 
 // Whether the pixels of `area` come in aligned blocks of `n` x `n` of one colour, as logical pixels
@@ -213,16 +188,15 @@ QImage glyphStrip(const QString& name, double ratio) {
 
 } // namespace
 
-class tst_Scaling : public QObject {
+class tst_Scaling : public testing::HostTestCase {
     Q_OBJECT
+
+public:
+    tst_Scaling()
+        : HostTestCase(ReportedErrors::FailTheTest) {}
 
 private slots:
     void initTestCase();
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() {
-        QVERIFY(fixture->platform.Errors.isEmpty());
-        fixture.reset();
-    }
 
     void stripPicture_data();
     void stripPicture();
@@ -235,13 +209,10 @@ private slots:
     void pinButtonShowsTheDetailedGlyphs();
     void detailedImagesOfAnImageList_data();
     void detailedImagesOfAnImageList();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_Scaling::initTestCase() {
-    testing::HostFixture::initTestCase();
+    HostTestCase::initTestCase();
     QCOMPARE(QGuiApplication::screens().size(), ScreenRatios.size());
 }
 

@@ -1,6 +1,6 @@
 // The shape panel: its defaults, the face it paints for each outline width (pixel by pixel), where
 // the shape stands after a size change, and which mouse actions raise its OnClick.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include <zarel/claZarelShapePanel.h>
 #include <zarel/host/controls/Form.h>
@@ -60,14 +60,10 @@ template <class F> void comparePicture(const QImage& image, int width, int heigh
 
 } // namespace
 
-class tst_ShapePanel : public QObject {
+class tst_ShapePanel : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void defaults();
     void picture_data();
     void picture();
@@ -78,9 +74,6 @@ private slots:
     void clicks_data();
     void clicks();
     void clickWithoutHandlerDoesNothing();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_ShapePanel::defaults() {

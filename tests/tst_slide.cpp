@@ -1,6 +1,6 @@
 // Sliding open and shut on the virtual clock: the hover watch, the slide steps and their events,
 // reversals, the pin, the application's activation, errors in a handler, and paints per tick.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -74,14 +74,10 @@ QList<int> range(int from, int to, int step) {
 
 } // namespace
 
-class tst_Slide : public QObject {
+class tst_Slide : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void slideOpenAndShut_data();
     void slideOpenAndShut();
     void leavingDuringAnExpandReversesIt();
@@ -117,8 +113,6 @@ private:
     void clickPin(TSlideForm& form) {
         QTest::mouseClick(testing::PanelChildren(form.panel).pinButton, Qt::LeftButton);
     }
-
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_Slide::slideOpenAndShut_data() {

@@ -1,6 +1,6 @@
 // The program's start-up: the style it asks for, what it does when the style is missing or an
 // embedded style cannot be read, and when the window's description is missing.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Startup.h"
 #include "Unit2.h"
 
@@ -78,18 +78,18 @@ private:
 
 } // namespace
 
-class tst_Startup : public QObject {
+class tst_Startup : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        testing::HostFixture::initTestCase();
+        HostTestCase::initTestCase();
         defaultStyle = QApplication::style()->name();
         defaultPalette = QApplication::palette();
         QVERIFY(!embeddedStyle().isEmpty());
     }
     void init() {
-        fixture = std::make_unique<testing::HostFixture>();
+        HostTestCase::init();
         watch = std::make_unique<MainWindowWatch>(fixture->platform);
         // The program registers its styles once per run; every test here is a fresh run.
         TStyleManager::Reset();
@@ -101,7 +101,7 @@ private slots:
         qApp->setStyleSheet(QString());
         QApplication::setStyle(defaultStyle);
         QApplication::setPalette(defaultPalette);
-        fixture.reset();
+        HostTestCase::cleanup();
     }
 
     void styleIsInForceBeforeTheMainWindow_data();
@@ -137,7 +137,6 @@ private:
             QVERIFY2(!dynamic_cast<TForm2*>(w), "the main window outlived the start-up");
     }
 
-    std::unique_ptr<testing::HostFixture> fixture;
     std::unique_ptr<MainWindowWatch> watch;
     QString defaultStyle;
     QPalette defaultPalette;

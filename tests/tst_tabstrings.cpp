@@ -1,6 +1,6 @@
 // The Tabs list of a side panel: it reads empty whatever is written, its writes only render the
 // caption strip again, and its update bracket sets the panel's Updating and holds back its painting.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "Probes.h"
 #include "StoredForm.h"
 #include <zarel/claZarelAnimationPanel.h>
@@ -57,14 +57,10 @@ using TabsAction = std::function<void(TStrings&)>;
 
 Q_DECLARE_METATYPE(TabsAction)
 
-class tst_TabStrings : public QObject {
+class tst_TabStrings : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void readsEmpty();
     void panelNotShownYet();
     void writingTabsCopiesInsideOneUpdateBracket();
@@ -75,9 +71,6 @@ private slots:
     void unlinkedAdapterDoesNothing();
     void panelWithoutParentWindow_data();
     void panelWithoutParentWindow();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_TabStrings::readsEmpty() {

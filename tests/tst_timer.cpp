@@ -1,6 +1,6 @@
 // Timers on the virtual virtualClock: the period, what restarts it and what does not, sleeping, errors
 // raised by a handler, and the order of timers that fall due at the same moment.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/platform/Timer.h>
 
@@ -36,20 +36,19 @@ QStringList at(const QString& name, const QList<int>& times) {
 
 } // namespace
 
-class tst_Timer : public QObject {
+class tst_Timer : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
     void init() {
-        fixture = std::make_unique<testing::HostFixture>();
+        HostTestCase::init();
         owner = std::make_unique<TComponent>(nullptr);
         virtualClock = &fixture->platform;
         fires.clear();
     }
     void cleanup() {
         owner.reset();
-        fixture.reset();
+        HostTestCase::cleanup();
     }
 
     void firesEveryInterval_data();
@@ -64,7 +63,6 @@ private slots:
     void timerStoppedByAnotherOnesHandlerDoesNotFire();
 
 private:
-    std::unique_ptr<testing::HostFixture> fixture;
     std::unique_ptr<TComponent> owner;
 };
 

@@ -1,25 +1,18 @@
 // The window designed in Qt Designer with the plugin (examples/designer/SidePanelWindow.ui), compiled
 // with uic, on the virtual clock and cursor: the panel starts shut to its strip, opens to the width it
 // was designed with, and holds its pages in the designed order with the designed current page.
-#include "HostFixture.h"
+#include "HostTestCase.h"
 #include "ui_SidePanelWindow.h"
 
 #include <QTest>
 
 using namespace zarel;
 
-class tst_DesignedWindow : public QObject {
+class tst_DesignedWindow : public testing::HostTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::HostFixture::initTestCase(); }
-    void init() { fixture = std::make_unique<testing::HostFixture>(); }
-    void cleanup() { fixture.reset(); }
-
     void asDesigned();
-
-private:
-    std::unique_ptr<testing::HostFixture> fixture;
 };
 
 void tst_DesignedWindow::asDesigned() {

@@ -3,14 +3,22 @@
 // knows the widgets only through Qt: their meta-objects, properties and the container extension (the
 // plugin carries its own copy of the libraries).
 
+#include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerContainerExtension>
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+#include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 #include <QtDesigner/QExtensionManager>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
 #include <QDomDocument>
 #include <QPluginLoader>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(QDesignerCustomWidgetInterface*)
 
@@ -27,6 +35,8 @@ class tst_DesignerPlugin : public QObject {
 
 private slots:
     void initTestCase();
+    // Qt clears the warnings that fail a test after each test function: every test asks again.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void collectionListsTheWidgets();
     void descriptions_data();
@@ -34,6 +44,7 @@ private slots:
     void panelIsMadeInTheDesigningState();
     void designedWidthIsTheOpenWidth();
     void containerExtension();
+    void pageSwitchMarksTheFormModified();
 
 private:
     QDesignerCustomWidgetInterface* widget(const QString& name) const;
@@ -194,6 +205,44 @@ void tst_DesignerPlugin::containerExtension() {
     QCOMPARE(pages->widget(1), second);
     QCOMPARE(inserted->parentWidget(), nullptr);
     delete inserted;
+}
+
+// Designer saves the current page with the form: a switch through the container extension (its
+// object inspector and page navigation use it) is a change that the form window shows as modified.
+void tst_DesignerPlugin::pageSwitchMarksTheFormModified() {
+    // Designer's own form editor and one of its form windows, with a panel of two pages on it.
+    const std::unique_ptr<QDesignerFormEditorInterface> editor(
+        QDesignerComponents::createFormEditor(nullptr));
+    editor->setPropertyEditor(QDesignerComponents::createPropertyEditor(editor.get(), nullptr));
+    QDesignerIntegration integration(editor.get()); // form windows ask it what Designer supports
+    const std::unique_ptr<QDesignerFormWindowInterface> form(
+        editor->formWindowManager()->createFormWindow(nullptr));
+    QVERIFY(form);
+    form->setMainContainer(new QWidget);
+    QWidget* panel =
+        widget(QStringLiteral("zarel::TZarelAnimationPanel"))->createWidget(form->mainContainer());
+    QCOMPARE(QDesignerFormWindowInterface::findFormWindow(panel), form.get());
+    auto* pages = qt_extension<QDesignerContainerExtension*>(&FExtensions, panel);
+    QVERIFY(pages);
+    QDesignerCustomWidgetInterface* pageWidget =
+        widget(QStringLiteral("zarel::TZarelAnimationPanelTabsheet"));
+    pages->addWidget(pageWidget->createWidget(panel));
+    pages->addWidget(pageWidget->createWidget(panel));
+    QCOMPARE(pages->currentIndex(), 0);
+    form->setDirty(false);
+    QSignalSpy changed(form.get(), &QDesignerFormWindowInterface::changed);
+
+    pages->setCurrentIndex(1);
+    QCOMPARE(pages->currentIndex(), 1);
+    QVERIFY(form->isDirty());
+    const int changes = changed.count();
+    QVERIFY(changes > 0);
+
+    // The page that is current already: nothing to save.
+    form->setDirty(false);
+    pages->setCurrentIndex(1);
+    QVERIFY(!form->isDirty());
+    QCOMPARE(changed.count(), changes);
 }
 
 QTEST_MAIN(tst_DesignerPlugin)

@@ -281,8 +281,10 @@ QString screenStays(const Grab& grab, const Check& check, const QString& state, 
         .arg(problem, saveBesideTest(image));
 }
 
-QString runTool(const QString& program, const QStringList& arguments, QString* output) {
+QString runTool(const QString& program, const QStringList& arguments, QString* output,
+                const QProcessEnvironment& environment) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(10000)) {
         process.kill();

@@ -5,6 +5,7 @@
 // screen with a deadline, and running the desktop's tools.
 #include <QImage>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -158,7 +159,8 @@ QString screenStays(const Grab& grab, const Check& check, const QString& state, 
 
 // --- Tools ------------------------------------------------------------------------------------------
 // Runs a tool to its end; empty on success, else what went wrong.
-QString runTool(const QString& program, const QStringList& arguments, QString* output = nullptr);
+QString runTool(const QString& program, const QStringList& arguments, QString* output = nullptr,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 // The demo program: ZAREL_DEMO from the environment, else the build's.
 QString demoProgram();
 

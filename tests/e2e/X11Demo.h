@@ -20,12 +20,14 @@ class X11Demo {
 public:
     ~X11Demo() { kill(); }
 
-    QString start() {
+    // Starts the program in `environment` and waits for its window.
+    QString start(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QString problem =
             xdotool({"mousemove", QString::number(screenCentre().x()), QString::number(screenCentre().y())});
         if (!problem.isEmpty())
             return problem;
         const QString program = demoProgram();
+        FProcess.setProcessEnvironment(environment);
         FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
         FProcess.start(program, {});
         if (!FProcess.waitForStarted(10000))

@@ -2,8 +2,10 @@
 
 #include "Unit2.h"
 
+#include <zarel/claZarelAnimationPanelCaption.h>
 #include <zarel/host/controls/Application.h>
 #include <zarel/host/controls/Form.h>
+#include <zarel/host/controls/Panel.h>
 
 #include <QApplication>
 #include <QTest>
@@ -33,6 +35,19 @@ void showActive(host::TForm* form) {
     QApplication::setActiveWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(form));
     flushEvents();
+}
+
+zarel::TZarelAnimationPanelCaption* showStripOutsideAPanel(host::TForm& form) {
+    form.SetClientWidth(200);
+    form.SetClientHeight(300);
+    auto* holder = new host::TPanel(&form);
+    holder->SetParent(&form);
+    holder->SetBounds(0, 0, 100, 300);
+    auto* strip = new zarel::TZarelAnimationPanelCaption(&form);
+    strip->SetParent(holder);
+    strip->SetBounds(0, 0, 26, 200);
+    showActive(&form);
+    return strip;
 }
 
 void flushEvents() {

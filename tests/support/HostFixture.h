@@ -9,6 +9,9 @@ namespace host {
 class TForm;
 class TControl;
 } // namespace host
+namespace zarel {
+class TZarelAnimationPanelCaption;
+}
 
 namespace testing {
 
@@ -29,6 +32,9 @@ public:
 
 // Shows the form and makes it the active window with its active control focused, as a desktop does.
 void showActive(host::TForm* form);
+// Gives `form` a client area of 200 x 300 with a plain panel (100 x 300) holding a caption strip of
+// 26 x 200 at its top left, shows the form active and answers the strip: a strip outside any side panel.
+zarel::TZarelAnimationPanelCaption* showStripOutsideAPanel(host::TForm& form);
 // Delivers posted events (paints among them) without waiting for anything.
 void flushEvents();
 // Places the virtual cursor at a point given in the control's client coordinates.

@@ -1,5 +1,10 @@
 #include "StoredForm.h"
 
+#include "Probes.h"
+
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
+#include <zarel/host/controls/Edit.h>
 #include <zarel/host/forms/ClassBuilder.h>
 #include <zarel/host/forms/FormParser.h>
 #include <zarel/host/forms/FormReader.h>
@@ -31,6 +36,16 @@ QString panelWindowDescription(const QString& formClass, const QString& typ, con
                     .arg(captions[i]);
     text += QStringLiteral(" end\nend\n");
     return text;
+}
+
+void PanelWindow::ReadPanelWindow(const QString& formClass, const QString& typ, const QStringList& captions,
+                                  int clientHeight, const QString& panelLines) {
+    Read(panelWindowDescription(formClass, typ, captions, clientHeight, panelLines));
+    panel = Find<zarel::TZarelAnimationPanel>(QStringLiteral("Panel"));
+    strip = PanelChildren(panel).strip;
+    edit = Find<host::TEdit>(QStringLiteral("Edit"));
+    for (int i = 0; i < captions.size(); ++i)
+        pages << Find<zarel::TZarelAnimationPanelTabsheet>(QStringLiteral("Page%1").arg(i));
 }
 
 } // namespace testing

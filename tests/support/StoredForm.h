@@ -2,7 +2,17 @@
 
 #include <zarel/host/controls/Form.h>
 
+#include <QList>
 #include <QStringList>
+
+namespace host {
+class TEdit;
+}
+namespace zarel {
+class TZarelAnimationPanel;
+class TZarelAnimationPanelCaption;
+class TZarelAnimationPanelTabsheet;
+} // namespace zarel
 
 namespace testing {
 
@@ -30,5 +40,19 @@ inline const QStringList FourCaptions{QStringLiteral("Seite 1"), QStringLiteral(
 // the panel lies shut, 27 wide, its first page active.
 QString panelWindowDescription(const QString& formClass, const QString& typ, const QStringList& captions,
                                int clientHeight = 634, const QString& panelLines = {});
+
+// The window of panelWindowDescription, read, with its parts at hand.
+class PanelWindow : public StoredForm {
+public:
+    // Reads the description that panelWindowDescription writes for these arguments.
+    void ReadPanelWindow(const QString& formClass, const QString& typ, const QStringList& captions,
+                         int clientHeight = 634, const QString& panelLines = {});
+
+    zarel::TZarelAnimationPanel* panel = nullptr;
+    zarel::TZarelAnimationPanelCaption* strip = nullptr;
+    host::TEdit* edit = nullptr;
+    // "Page<i>", one per caption.
+    QList<zarel::TZarelAnimationPanelTabsheet*> pages;
+};
 
 } // namespace testing
