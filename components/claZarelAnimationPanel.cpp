@@ -319,10 +319,16 @@ void TZarelAnimationPanelPrivate::SwitchActivePage(TZarelAnimationPanelTabsheet*
                 form->SetActiveControl(&q);
         }
     }
+    // Outside the host's forms nothing moves the focus off the page that goes: it follows to the new
+    // page, or to the panel.
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusLeavesWithPage = !form && FActivePage && focus && FActivePage->isAncestorOf(focus);
     if (FActivePage)
         FActivePage->SetVisible(false);
     TZarelAnimationPanelTabsheet* previous = FActivePage;
     FActivePage = page;
+    if (focusLeavesWithPage)
+        Slide.FocusFirstControl();
     FCaption->UpdateTabs();
     accessibility::pageActivated(FCaption, previous, page);
     CurrentIndexMayHaveChanged();

@@ -10,6 +10,8 @@
 
 #include <QSize>
 
+class QAction;
+
 #include <cstddef>
 #include <memory>
 
@@ -47,6 +49,8 @@ class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanel : public host::TCustomPanel {
     Q_PROPERTY(int count READ count)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(Side side READ side WRITE setSide NOTIFY sideChanged)
+    Q_PROPERTY(bool expanded READ isExpanded NOTIFY expandedChanged)
+    Q_PROPERTY(bool keepOpenWhileFocused READ keepOpenWhileFocused WRITE setKeepOpenWhileFocused)
 
 public:
     /// The edge of the parent that the panel docks to.
@@ -82,8 +86,10 @@ public:
     /// Whether the pin holds the panel open (the host's Fixed).
     bool isPinned() const;
     /// Pins the panel as its pin button does (the pin shows the upright pin and the hover watch stops;
-    /// unpinning starts it again), without the OnFixedChange of a click. Unlike SetFixed, which only
-    /// shows the pin, it couples the hover watch as a click does, and does nothing for an unchanged value.
+    /// unpinning starts it again), without the OnFixedChange of a click. A panel made with a QWidget
+    /// parent also opens when it is pinned while shut and stays open; unpinned, it is the pointer's
+    /// again. Unlike SetFixed, which only shows the pin, it couples the hover watch as a click does,
+    /// and does nothing for an unchanged value.
     void setPinned(bool pinned);
     /// The width every expand goes to (the host's MaxWidth).
     int openWidth() const;
@@ -122,8 +128,32 @@ public:
     /// The position of the page that is `widget` or carries it, or -1.
     int indexOfPage(const QWidget* widget) const;
 
+    /// True from the start of an opening slide to the start of a shutting one (the host's Open).
+    bool isExpanded() const;
+    /// Whether the panel stays open while the keyboard focus is in a control on one of its pages; it
+    /// shuts once the focus has left and the pointer is outside. True for a panel made with a QWidget
+    /// parent, false for one made with an owner or read from a stored form. While it is false, the
+    /// controls of a shut panel take no focus: Tab passes over them to the panel itself.
+    bool keepOpenWhileFocused() const;
+    void setKeepOpenWhileFocused(bool keep);
+    /// A checkable action named after the title, as QDockWidget's toggleViewAction: triggered, it opens
+    /// the panel, holds it open and puts the focus into the current page; triggered again, it shuts
+    /// the panel and gives the focus back. Give it a shortcut or put it in a menu.
+    Q_INVOKABLE QAction* toggleAction() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+public slots:
+    /// Opens the panel and holds it open: the pointer's leaving does not shut it, until collapse(),
+    /// toggle(), Esc or the toggle action.
+    void expand();
+    /// Lets go of the panel and shuts it, also under the pointer (hover opens it again once the pointer
+    /// has left and come back); the focus goes back to where it was before it entered the panel. A
+    /// pinned panel stays open.
+    void collapse();
+    /// collapse() while expanded, else expand().
+    void toggle();
 
     /// @}
 
@@ -133,6 +163,8 @@ signals:
     void currentChanged(int index);
     void titleChanged(const QString& title);
     void sideChanged(zarel::TZarelAnimationPanel::Side side);
+    /// When an opening or a shutting slide starts.
+    void expandedChanged(bool expanded);
     /// After every slide step, with the new width (OnAnimate).
     void stepped(int width);
     /// When a slide has come to its end, open or shut (OnStateChange).

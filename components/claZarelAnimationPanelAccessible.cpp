@@ -261,6 +261,28 @@ public:
         return state;
     }
 
+    // Expand and collapse, besides what every widget offers.
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << ExpandAction() << CollapseAction();
+    }
+    void doAction(const QString& actionName) override {
+        if (actionName == ExpandAction())
+            guarded([this] { panel()->expand(); });
+        else if (actionName == CollapseAction())
+            guarded([this] { panel()->collapse(); });
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+    QString localizedActionDescription(const QString& actionName) const override {
+        if (actionName == ExpandAction())
+            return QStringLiteral("Öffnet die Leiste");
+        if (actionName == CollapseAction())
+            return QStringLiteral("Schließt die Leiste");
+        return QAccessibleWidget::localizedActionDescription(actionName);
+    }
+    static QString ExpandAction() { return QStringLiteral("expand"); }
+    static QString CollapseAction() { return QStringLiteral("collapse"); }
+
     static TSpeedButton* pinButtonOf(const TZarelAnimationPanel* panel) {
         return TZarelAnimationPanelPrivate::of(*panel).FPinButton;
     }

@@ -12,6 +12,8 @@
 #include <zarel/host/core/List.h>
 #include <zarel/host/platform/Platform.h>
 
+#include <QAction>
+
 #include <algorithm>
 
 namespace zarel {
@@ -21,6 +23,8 @@ using namespace host;
 TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
     : TZarelAnimationPanel(static_cast<TComponent*>(nullptr)) {
     d->FShutWhenShown = true;
+    d->FQtFace = true;
+    d->Slide.SetKeepOpenWhileFocused(true);
     SetParent(parent);
 }
 
@@ -33,6 +37,9 @@ void TZarelAnimationPanel::setPinned(bool pinned) {
         return;
     SetFixed(pinned);
     d->Slide.SetWatching(!d->FFixed && !IsDesigning());
+    // Pinned, the panel opens and stays open; unpinned, the watch decides at its next tick.
+    if (pinned)
+        d->Slide.Decide();
 }
 
 int TZarelAnimationPanel::openWidth() const {
@@ -145,6 +152,54 @@ int TZarelAnimationPanel::indexOfPage(const QWidget* widget) const {
         if (Pages(i) == widget || TZarelAnimationPanelCarrierPage::carriedBy(Pages(i)) == widget)
             return i;
     return -1;
+}
+
+bool TZarelAnimationPanel::isExpanded() const {
+    return Open();
+}
+
+bool TZarelAnimationPanel::keepOpenWhileFocused() const {
+    return d->Slide.KeepOpenWhileFocused();
+}
+
+void TZarelAnimationPanel::setKeepOpenWhileFocused(bool keep) {
+    d->Slide.SetKeepOpenWhileFocused(keep);
+}
+
+void TZarelAnimationPanel::expand() {
+    d->Slide.Expand(false);
+}
+
+void TZarelAnimationPanel::collapse() {
+    d->Slide.Collapse();
+}
+
+void TZarelAnimationPanel::toggle() {
+    if (Open())
+        collapse();
+    else
+        expand();
+}
+
+QAction* TZarelAnimationPanel::toggleAction() const {
+    if (d->FToggleAction)
+        return d->FToggleAction;
+    auto* action = new QAction(title(), const_cast<TZarelAnimationPanel*>(this));
+    action->setCheckable(true);
+    action->setChecked(Open());
+    TZarelAnimationPanelPrivate* p = d.get();
+    connect(action, &QAction::triggered, action, [p](bool checked) {
+        guarded([&] {
+            if (checked)
+                p->Slide.ExpandWithFocus();
+            else
+                p->Slide.Collapse();
+        });
+    });
+    connect(this, &TZarelAnimationPanel::expandedChanged, action, &QAction::setChecked);
+    connect(this, &TZarelAnimationPanel::titleChanged, action, &QAction::setText);
+    d->FToggleAction = action;
+    return action;
 }
 
 QSize TZarelAnimationPanel::sizeHint() const {

@@ -2,6 +2,7 @@
 
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelAccessible.h"
+#include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanel_p.h"
 
 #include <zarel/host/controls/ChangeBracket.h>
@@ -9,16 +10,39 @@
 #include <zarel/host/platform/Platform.h>
 #include <zarel/host/platform/Timer.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include <algorithm>
 
 namespace zarel {
 
 using namespace host;
 
+namespace {
+// Whether `widget` is `ancestor` or lies inside it, also across windows (a popup's or a dialog's
+// parent is the control that opened it).
+bool descendsFrom(const QWidget* widget, const QWidget* ancestor) {
+    for (; widget; widget = widget->parentWidget())
+        if (widget == ancestor)
+            return true;
+    return false;
+}
+
+bool takesTabFocus(const QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+} // namespace
+
 TZarelAnimationPanelSlide::TZarelAnimationPanelSlide(TZarelAnimationPanel& panel,
                                                      TZarelAnimationPanelPrivate& d)
     : FPanel(panel)
-    , d(d) {}
+    , d(d) {
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* old, QWidget* now) { guarded([&] { FocusChanged(old, now); }); });
+}
 
 void TZarelAnimationPanelSlide::CreateTimers() {
     FTimerState = new TTimer(&FPanel);
@@ -52,6 +76,62 @@ bool TZarelAnimationPanelSlide::Expanding() const {
     return FTimerExpand->Enabled();
 }
 
+void TZarelAnimationPanelSlide::SetKeepOpenWhileFocused(bool keep) {
+    FKeepOpenWhileFocused = keep;
+}
+
+void TZarelAnimationPanelSlide::Expand(bool fromKeyboard) {
+    if (FPanel.IsDesigning())
+        return;
+    FHeld = true;
+    FHeldByKeyboard = fromKeyboard;
+    FDismissed = false;
+    Decide();
+}
+
+void TZarelAnimationPanelSlide::ExpandWithFocus() {
+    Expand(true);
+    FocusFirstControl();
+}
+
+void TZarelAnimationPanelSlide::Collapse() {
+    if (FPanel.IsDesigning())
+        return;
+    FHeld = false;
+    FHeldByKeyboard = false;
+    FPressHeld = false;
+    FPopup = nullptr;
+    FModal = nullptr;
+    FDismissed = MouseInPanel();
+    GiveFocusBack();
+    Decide();
+}
+
+void TZarelAnimationPanelSlide::Decide() {
+    if (FPanel.IsDesigning())
+        return;
+    const bool open = WantsOpen();
+    if (open && !FOpen)
+        StartExpand();
+    else if (!open && FOpen)
+        StartCollapse();
+}
+
+bool TZarelAnimationPanelSlide::WantsOpen() {
+    const bool mouseInside = MouseInPanel();
+    if (!mouseInside)
+        FDismissed = false;
+    const bool working = WorkInPanel();
+    FPointerWasInside = mouseInside || working;
+    if ((d.FQtFace && d.FFixed) || FHeld || working)
+        return true;
+    if (FKeepOpenWhileFocused && FocusOnPage())
+        return true;
+    if (FDismissed || (!FOpen && BlockedByModal()))
+        return false;
+    return mouseInside || FFocused;
+}
+
 bool TZarelAnimationPanelSlide::MouseInPanel() const {
     // Where nobody can tell where the pointer is, it is over no panel: nothing opens by itself.
     const std::optional<QPoint> cursor = platform().CursorPos();
@@ -65,19 +145,72 @@ bool TZarelAnimationPanelSlide::MouseInPanel() const {
     return false;
 }
 
+bool TZarelAnimationPanelSlide::InPanel(const QObject* object) const {
+    return object && object->isWidgetType() && descendsFrom(static_cast<const QWidget*>(object), &FPanel);
+}
+
+bool TZarelAnimationPanelSlide::FocusOnPage() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus != &FPanel && InPanel(focus);
+}
+
+bool TZarelAnimationPanelSlide::WorkInPanel() {
+    // A popup is the panel's when it comes from one of its controls, or appears while the pointer or
+    // the focus is in the open panel (a button's menu may belong to the window).
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != FPopup)
+        FPopup = popup && FOpen && (InPanel(popup) || FPointerWasInside || FocusOnPage()) ? popup : nullptr;
+    // A modal dialog that comes up while the panel is open (a message box from one of its buttons)
+    // holds it open until it is closed.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != FModal)
+        FModal = modal && FOpen && !InPanel(modal->window()) ? modal : nullptr;
+    if (FPopup || FModal || FPressHeld)
+        return true;
+    // A tooltip of the open panel may reach beyond its edge.
+    const std::optional<QPoint> cursor = platform().CursorPos();
+    if (FOpen && cursor)
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowType() == Qt::ToolTip && window->isVisible() &&
+                window->geometry().contains(*cursor))
+                return true;
+    return false;
+}
+
+bool TZarelAnimationPanelSlide::BlockedByModal() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || InPanel(modal))
+        return false;
+    const QWidget* window = FPanel.window();
+    if (descendsFrom(&FPanel, modal))
+        return false; // the panel is in the dialog itself
+    return modal->windowModality() == Qt::ApplicationModal || descendsFrom(modal, window);
+}
+
+void TZarelAnimationPanelSlide::StartExpand() {
+    FOpen = true;
+    FTimerCollapse->SetEnabled(false);
+    FTimerExpand->SetEnabled(true);
+    d.UpdateLayoutWidth();
+    emit FPanel.expandedChanged(true);
+}
+
+void TZarelAnimationPanelSlide::StartCollapse() {
+    FOpen = false;
+    FTimerExpand->SetEnabled(false);
+    FTimerCollapse->SetEnabled(true);
+    // No control of a panel that is shutting keeps the keyboard focus: what is typed would go where
+    // nobody can see it. The panel itself takes it, and its strip shows that.
+    if (FocusOnPage())
+        FPanel.setFocus(Qt::OtherFocusReason);
+    d.UpdateLayoutWidth();
+    emit FPanel.expandedChanged(false);
+}
+
 void TZarelAnimationPanelSlide::Watch() {
     if (!platform().ApplicationActive())
         return;
-    const bool inside = MouseInPanel() || FFocused;
-    if (inside && !FOpen) {
-        FOpen = true;
-        FTimerCollapse->SetEnabled(false);
-        FTimerExpand->SetEnabled(true);
-    } else if (!inside && FOpen) {
-        FOpen = false;
-        FTimerExpand->SetEnabled(false);
-        FTimerCollapse->SetEnabled(true);
-    }
+    Decide();
 }
 
 void TZarelAnimationPanelSlide::ExpandTick() {
@@ -111,6 +244,128 @@ void TZarelAnimationPanelSlide::CollapseTick() {
         accessibility::slideFinished(&FPanel);
         emit FPanel.slideFinished(false);
     }
+}
+
+void TZarelAnimationPanelSlide::FocusChanged(QWidget* old, QWidget* now) {
+    if (FPanel.IsDesigning() || FPanel.IsDestroying())
+        return;
+    const bool nowInside = InPanel(now);
+    if (nowInside && !InPanel(old))
+        FFocusBefore = old;
+    if (!nowInside && FHeldByKeyboard) {
+        FHeld = false;
+        FHeldByKeyboard = false;
+    }
+    // Where the focus holds the panel open, it opens as the focus comes and may shut as it goes;
+    // elsewhere the watch alone decides, at its own ticks.
+    if (FKeepOpenWhileFocused && Watching() && platform().ApplicationActive())
+        Decide();
+}
+
+bool TZarelAnimationPanelSlide::Unseen(const QWidget* widget) const {
+    if (widget == &FPanel || !InPanel(widget))
+        return false;
+    if (!FOpen && !FKeepOpenWhileFocused)
+        return true;
+    for (const QWidget* w = widget; w && w != &FPanel; w = w->parentWidget())
+        if (auto* page = qobject_cast<const TZarelAnimationPanelTabsheet*>(w))
+            return page->AnimationPanel() == &FPanel && page != d.FActivePage;
+    return false;
+}
+
+void TZarelAnimationPanelSlide::PassFocusOver(QWidget* unseen, Qt::FocusReason reason) {
+    if (QApplication::focusWidget() != unseen)
+        return;
+    const bool forward = reason == Qt::TabFocusReason;
+    if (forward || reason == Qt::BacktabFocusReason)
+        for (QWidget* w = forward ? unseen->nextInFocusChain() : unseen->previousInFocusChain();
+             w && w != unseen; w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
+            if (w->window() == unseen->window() && takesTabFocus(w) && !Unseen(w)) {
+                w->setFocus(reason);
+                return;
+            }
+    FPanel.setFocus(reason);
+}
+
+void TZarelAnimationPanelSlide::FocusFirstControl() {
+    TZarelAnimationPanelTabsheet* page = d.FActivePage;
+    if (page)
+        for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+            if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    FPanel.setFocus(Qt::OtherFocusReason);
+}
+
+void TZarelAnimationPanelSlide::GiveFocusBack() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!InPanel(focus))
+        return;
+    if (FFocusBefore && FFocusBefore->isVisible() && FFocusBefore->isEnabled())
+        FFocusBefore->setFocus(Qt::OtherFocusReason);
+    else if (focus != &FPanel)
+        FPanel.setFocus(Qt::OtherFocusReason);
+}
+
+bool TZarelAnimationPanelSlide::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (InPanel(watched))
+            FPressHeld = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            FPressHeld = false;
+        break;
+    case QEvent::FocusIn:
+        // A control that nobody can see (on a page behind the current one, or in a shut panel that
+        // does not open for the focus) passes the focus on, as Tab or Backtab would have past it.
+        if (watched->isWidgetType() && Unseen(static_cast<QWidget*>(watched)) && !FPanel.IsDesigning()) {
+            QPointer<QWidget> unseen = static_cast<QWidget*>(watched);
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            QMetaObject::invokeMethod(
+                this,
+                [this, unseen, reason] {
+                    guarded([&] {
+                        if (unseen)
+                            PassFocusOver(unseen, reason);
+                    });
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::KeyPress: {
+        // Once, where the key first arrives: at the focused control, not again on its way up.
+        if (watched != QApplication::focusWidget() || !InPanel(watched) || FPanel.IsDesigning() ||
+            QApplication::activePopupWidget())
+            break;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        bool handled = false;
+        guarded([&] {
+            if ((modifiers & Qt::ControlModifier) &&
+                (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+                const bool back = key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+                FPanel.SelectNextPage(!back, true);
+                handled = true;
+            } else if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && FOpen) {
+                Collapse();
+                handled = true;
+            } else if (watched == &FPanel && modifiers == Qt::NoModifier &&
+                       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                        key->key() == Qt::Key_Space)) {
+                ExpandWithFocus();
+                handled = true;
+            }
+        });
+        return handled;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace zarel

@@ -10,6 +10,8 @@
 #include <limits>
 #include <memory>
 
+class QAction;
+
 namespace host {
 class TTimer;
 }
@@ -56,6 +58,10 @@ public:
 
     /// Made by the Qt constructor: shut to the strip when first shown, as a loaded panel is.
     bool FShutWhenShown = false;
+    /// Made with a QWidget parent: Qt's defaults (kept open while focused, opened by the pin).
+    bool FQtFace = false;
+    /// Made on the first call of toggleAction().
+    QAction* FToggleAction = nullptr;
     /// True while a click of the pin is being handled: pinnedChanged comes after its OnFixedChange.
     bool FInPinClick = false;
     /// The current index that currentChanged last reported.
