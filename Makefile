@@ -5,6 +5,8 @@
 #   make test           build, then run all tests with CTest
 #   make bench          benchmarks (build-bench/, Release), a table of results against targets
 #   make test-asan      all tests under ASan/UBSan/LeakSanitizer (build-asan/)
+#   make abi-check      the shared libraries' binary interface against the baseline in abi/ (build-abi/)
+#   make abi-baseline   take that baseline anew, for a deliberate break
 #   make fuzz           fuzzing with libFuzzer and long random use (build-fuzz/; installs clang)
 #   make readme-media   the README's screenshot and slide animation (docs/)
 #   make docs           the API reference from the header comments (Doxygen; build/docs/html)
@@ -39,7 +41,7 @@ define not_yet
 @echo "make $(1): not yet available" >&2; exit 1
 endef
 
-.PHONY: all build deps run test bench test-asan fuzz docs format format-check clean
+.PHONY: all build deps run test bench test-asan abi-check abi-baseline fuzz docs format format-check clean
 
 all: build
 
@@ -76,6 +78,15 @@ test-asan: deps
 	$(call cmake_build,build-asan,-DCMAKE_BUILD_TYPE=Debug -DZAREL_SANITIZE=ON)
 	$(SANITIZER_ENV) ctest --test-dir build-asan --output-on-failure --no-tests=error \
 		--parallel $(CTEST_PARALLEL) --timeout $(CTEST_TIMEOUT) $(CTEST_ARGS)
+
+# The shared libraries (RelWithDebInfo, build-abi/) described with abidw and compared with abi/ by
+# scripts/abi-check; make test runs the same check in a folder of its build (the test package_abi).
+abi-check: deps
+	scripts/abi-check build-abi
+
+# A new baseline in abi/: after a deliberate break (with a new SOVERSION), or to take in what was added.
+abi-baseline: deps
+	scripts/abi-check --baseline build-abi
 
 # libFuzzer (clang, with ASan and UBSan) in build-fuzz/: each fuzzer runs FUZZ_SECONDS from the seeds
 # in resources/ and fuzz/seeds/ (extreme values) and its own corpus in build-fuzz/corpus/, which grows
@@ -134,4 +145,4 @@ format-check:
 		|| { echo "format-check: sources are not clang-formatted; run 'make format'" >&2; exit 1; }
 
 clean:
-	rm -rf $(BUILD_DIR) build-bench build-asan build-fuzz
+	rm -rf $(BUILD_DIR) build-bench build-asan build-fuzz build-abi

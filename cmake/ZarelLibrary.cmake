@@ -2,7 +2,7 @@ include(GenerateExportHeader)
 include(GNUInstallDirs)
 
 # zarel_add_library(<target> ALIAS <Zarel::Name> HEADERS_AS <zarel/...> EXPORT_MACRO <PREFIX>
-#                   [LINK <targets>...])
+#                   PUBLIC_HEADERS <Name.h>... [LINK <targets>...])
 #
 # One library of the project from every .h and .cpp file of the current folder. Its headers are
 # included as <HEADERS_AS/Name.h>: in the build tree through a link to the folder, once installed from
@@ -10,10 +10,24 @@ include(GNUInstallDirs)
 # path: a header of a library further up cannot be included, so a dependency that runs the wrong way
 # fails to build.
 #
+# Only the PUBLIC_HEADERS are installed; every other header of the folder (private classes, the
+# platform binding, helpers of the implementation) stays in the build tree, where the project's own
+# code still includes it. A public header includes public ones only, which the package test checks by
+# compiling each installed header on its own.
+#
 # The library is static unless BUILD_SHARED_LIBS is on. <HEADERS_AS>/Export.h defines <PREFIX>_EXPORT,
 # which marks what a shared library shows to its users; nothing else is visible outside it.
 function(zarel_add_library target)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ALIAS;HEADERS_AS;EXPORT_MACRO" "LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ALIAS;HEADERS_AS;EXPORT_MACRO" "LINK;PUBLIC_HEADERS")
+    if(NOT ARG_PUBLIC_HEADERS)
+        message(FATAL_ERROR "zarel_add_library(${target}): PUBLIC_HEADERS names no header")
+    endif()
+    list(TRANSFORM ARG_PUBLIC_HEADERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE public_headers)
+    foreach(header IN LISTS public_headers)
+        if(NOT EXISTS ${header})
+            message(FATAL_ERROR "zarel_add_library(${target}): public header ${header} does not exist")
+        endif()
+    endforeach()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${target} ${sources})
     add_library(${ARG_ALIAS} ALIAS ${target})
@@ -49,7 +63,6 @@ function(zarel_add_library target)
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    install(FILES ${headers} ${generated_root}/${ARG_HEADERS_AS}/Export.h
+    install(FILES ${public_headers} ${generated_root}/${ARG_HEADERS_AS}/Export.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${ARG_HEADERS_AS})
 endfunction()

@@ -2,8 +2,6 @@
 
 #include <zarel/host/core/Export.h>
 
-#include "Messages.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -16,9 +14,7 @@ namespace host {
 /// is never longer than a screen's worth (messages::kMaxMessageLength).
 class ZAREL_HOST_CORE_EXPORT Exception : public std::exception {
 public:
-    explicit Exception(const QString& message)
-        : m_message(messages::bounded(message))
-        , m_utf8(m_message.toUtf8()) {}
+    explicit Exception(const QString& message);
 
     /// The user-readable (German) message.
     const QString& message() const noexcept { return m_message; }

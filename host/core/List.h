@@ -1,11 +1,15 @@
 #pragma once
 
+#include <zarel/host/core/Export.h>
+
 #include "Exceptions.h"
-#include "Messages.h"
 
 #include <QList>
 
 namespace host {
+
+/// Raises EListError for `index`; out of line, so that the message texts stay inside the library.
+[[noreturn]] ZAREL_HOST_CORE_EXPORT void raiseListIndexError(int index);
 
 /// An ordered list of references that owns nothing; an index outside it raises EListError
 /// "Listenindex überschreitet das Maximum (%d)".
@@ -40,7 +44,7 @@ public:
 private:
     void Check(int index) const {
         if (index < 0 || index >= Count())
-            throw EListError(messages::SListIndexError(index));
+            raiseListIndexError(index);
     }
     QList<T*> FItems;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassRegistry.h"
+#include "FormParser.h"
 #include "FormReader.h"
 #include "PropertyValues.h"
 

@@ -2,8 +2,6 @@
 
 #include <zarel/host/forms/Export.h>
 
-#include "FormParser.h"
-
 #include <zarel/host/core/Component.h>
 
 #include <QHash>
@@ -11,6 +9,7 @@
 
 namespace host {
 
+struct FormValue;
 class LoadContext;
 
 using PropertySetter = std::function<void(TComponent* target, const FormValue& value, LoadContext& context)>;

@@ -1,5 +1,7 @@
 #include "FormReader.h"
 
+#include "FormParser.h"
+
 #include <zarel/host/controls/Control.h>
 #include <zarel/host/controls/Form.h>
 #include <zarel/host/core/Exceptions.h>

@@ -1,5 +1,7 @@
 #include "PropertyValues.h"
 
+#include "FormParser.h"
+
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/core/Messages.h>
 

@@ -2,13 +2,13 @@
 
 #include <zarel/host/forms/Export.h>
 
-#include "FormParser.h"
-
 #include <zarel/host/graphics/Colors.h>
 
 #include <QStringList>
 
 namespace host {
+
+struct FormValue;
 
 /// The values a stored integer may take, both ends included.
 struct ZAREL_HOST_FORMS_EXPORT IntRange {
