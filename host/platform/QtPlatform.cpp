@@ -4,7 +4,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -70,6 +73,44 @@ private:
     Clock::time_point FExpected; // when the next tick is due, while running
 };
 
+// How long the program waits at its end for Qt's Wayland threads to settle, at most; they settle within
+// a scheduling slice, and the limit only keeps a thread that never sleeps from holding up the exit.
+constexpr milliseconds kWaylandSettleLimit{2000};
+
+// Whether one of Qt's Wayland event threads is running or waiting for a processor: its state in the
+// kernel's list of the program's threads, which the threads' names tell apart.
+bool waylandThreadRunnable() {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QLatin1String("/stat")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue; // the thread has ended
+        // "tid (name) state ...": the name may hold blanks and parentheses, the state follows the last ')'.
+        const QByteArray stat = file.readAll();
+        const qsizetype open = stat.indexOf('(');
+        const qsizetype close = stat.lastIndexOf(')');
+        if (open < 0 || close < open || close + 2 >= stat.size())
+            continue;
+        if (stat.mid(open + 1, close - open - 1).startsWith("WaylandEventThr") && stat.at(close + 2) == 'R')
+            return true;
+    }
+    return false;
+}
+
+// Qt 6.4's Wayland client ends badly when its event thread has not yet run since the main thread last
+// dispatched: the main thread prepares the display's next read on the event thread's behalf and wakes
+// it, and if the display is torn down before that thread ran, it leaves without taking or cancelling
+// that read. The frame-callback thread's next read then waits for it forever, and the teardown waits
+// for that thread. A compositor's close request is dispatched just before the program ends, so on a
+// busy machine that thread often gets no processor in between. Once the event loop has ended, nothing
+// dispatches any more: the program lets Qt's Wayland threads run until each sleeps again (in its poll,
+// or waiting for a dispatch that will not come), which makes the teardown safe.
+void letWaylandThreadsSettle() {
+    const auto giveUp = Clock::now() + kWaylandSettleLimit;
+    while (waylandThreadRunnable() && Clock::now() < giveUp)
+        QThread::usleep(200);
+}
+
 } // namespace
 
 QtPlatform::~QtPlatform() {
@@ -102,6 +143,8 @@ void QtPlatform::FollowApplication() {
     const bool onlyOverOwnWindows = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     FPointer = new PointerTracker(application, onlyOverOwnWindows ? PointerTracker::TReach::OverOwnWindows
                                                                   : PointerTracker::TReach::Anywhere);
+    if (onlyOverOwnWindows)
+        QObject::connect(application, &QCoreApplication::aboutToQuit, FPointer, letWaylandThreadsSettle);
     QObject::connect(application, &QGuiApplication::applicationStateChanged, FPointer,
                      [this](Qt::ApplicationState state) {
                          const bool active = state == Qt::ApplicationActive;

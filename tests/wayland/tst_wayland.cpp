@@ -230,6 +230,8 @@ private slots:
     void tabClickSwitchesThePage();
     void leavingTheWindow_data();
     void leavingTheWindow();
+    void endsWhenClosedAfterThePointerLeft_data();
+    void endsWhenClosedAfterThePointerLeft();
 
 private:
     QString waitFor(const Check& check, const QString& state) {
@@ -408,6 +410,30 @@ void tst_Wayland::leavingTheWindow() {
         },
         QStringLiteral("left panel shut, right panel open"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// How often the compositor closes the demo after the pointer has left it: one hang in a few dozen
+// closes is a fault, so one close proves little.
+constexpr int kCloseRuns = 20;
+
+void tst_Wayland::endsWhenClosedAfterThePointerLeft_data() {
+    QTest::addColumn<int>("run");
+    for (int run = 1; run <= kCloseRuns; ++run)
+        QTest::addRow("close %02d", run) << run;
+}
+
+// The pointer opens the left panel, goes up through it and leaves the window above it, where the panel
+// stays open. The seat loses its pointer, and the compositor closes the window (in cleanup()): the
+// program ends with exit code 0, every time.
+void tst_Wayland::endsWhenClosedAfterThePointerLeft() {
+    QCOMPARE(givePointer(), QString());
+    QCOMPARE(openLeftPanel(), QString());
+    QCOMPARE(FPointer->glideTo(QPoint(100, 300)), QString());
+    QCOMPARE(FPointer->glideTo(QPoint(100, -60)), QString());
+    const QString wrong =
+        waitFor([](const QImage& image) { return leftOpen(image); }, QStringLiteral("left panel open"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    FPointer.reset();
 }
 
 QTEST_GUILESS_MAIN(tst_Wayland)
