@@ -164,7 +164,7 @@ bool TZarelAnimationPanelSlide::WorkInPanel() {
     // holds it open until it is closed.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != FModal)
-        FModal = modal && FOpen && !InPanel(modal->window()) ? modal : nullptr;
+        FModal = modal && FOpen && !descendsFrom(&FPanel, modal) ? modal : nullptr;
     if (FPopup || FModal || FPressHeld)
         return true;
     // A tooltip of the open panel may reach beyond its edge.
@@ -274,8 +274,8 @@ bool TZarelAnimationPanelSlide::Unseen(const QWidget* widget) const {
 }
 
 void TZarelAnimationPanelSlide::PassFocusOver(QWidget* unseen, Qt::FocusReason reason) {
-    if (QApplication::focusWidget() != unseen)
-        return;
+    if (QApplication::focusWidget() != unseen || !Unseen(unseen))
+        return; // the focus has moved on meanwhile, or the page came to the front
     const bool forward = reason == Qt::TabFocusReason;
     if (forward || reason == Qt::BacktabFocusReason)
         for (QWidget* w = forward ? unseen->nextInFocusChain() : unseen->previousInFocusChain();

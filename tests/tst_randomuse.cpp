@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -122,12 +123,26 @@ public:
             QString (RandomUse::*run)();
         };
         static const Action actions[] = {
-            {22, &RandomUse::moveCursor},  {26, &RandomUse::passTime},   {6, &RandomUse::clickTab},
-            {5, &RandomUse::clickPin},     {6, &RandomUse::ctrlTab},     {5, &RandomUse::resizeWindow},
-            {4, &RandomUse::setzen},       {3, &RandomUse::writeTabs},   {3, &RandomUse::createPage},
-            {3, &RandomUse::linkPage},     {2, &RandomUse::destroyPage}, {2, &RandomUse::writePageIndex},
-            {3, &RandomUse::toggleActive}, {4, &RandomUse::moveFocus},   {3, &RandomUse::selectPage},
+            {22, &RandomUse::moveCursor},
+            {26, &RandomUse::passTime},
+            {6, &RandomUse::clickTab},
+            {5, &RandomUse::clickPin},
+            {6, &RandomUse::ctrlTab},
+            {5, &RandomUse::resizeWindow},
+            {4, &RandomUse::setzen},
+            {3, &RandomUse::writeTabs},
+            {3, &RandomUse::createPage},
+            {3, &RandomUse::linkPage},
+            {2, &RandomUse::destroyPage},
+            {2, &RandomUse::writePageIndex},
+            {3, &RandomUse::toggleActive},
+            {4, &RandomUse::moveFocus},
+            {3, &RandomUse::selectPage},
             {4, &RandomUse::paintWindow},
+            {4, &RandomUse::expandOrCollapse},
+            {3, &RandomUse::panelKey},
+            {2, &RandomUse::popup},
+            {1, &RandomUse::destroyFocusedPageWhileHeld},
         };
         int total = 0;
         for (const Action& a : actions)
@@ -195,6 +210,24 @@ public:
                                           .arg(children[i]->Name(), active->Name());
             } else if (panel->TabIndex() != -1) {
                 return name + QStringLiteral(": TabIndex %1 without an active page").arg(panel->TabIndex());
+            }
+            // The keyboard focus never rests on a control of a shut panel, nor of a page behind.
+            testing::flushEvents();
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus && focus != panel && panel->isAncestorOf(focus)) {
+                if (!panel->Open() && !expanding && !collapsing) {
+                    QString chain;
+                    for (const QWidget* w = focus; w; w = w->parentWidget())
+                        chain += QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('/') +
+                                 w->objectName() + QLatin1Char(' ');
+                    return name + QStringLiteral(": a control of the shut panel has the focus: ") + chain;
+                }
+                const QWidget* page = focus;
+                while (page && !dynamic_cast<const Page*>(page))
+                    page = page->parentWidget();
+                if (page && page != panel->ActivePage())
+                    return name +
+                           QStringLiteral(": a control of a page behind the current one has the focus");
             }
         }
 
@@ -471,6 +504,70 @@ private:
             .arg(target->Name().isEmpty() ? QStringLiteral("a field") : target->Name());
     }
 
+    QString expandOrCollapse() {
+        TZarelAnimationPanel* panel = anyPanel();
+        switch (below(3)) {
+        case 0:
+            panel->expand();
+            return QStringLiteral("%1.expand()").arg(panel->Name());
+        case 1:
+            panel->collapse();
+            return QStringLiteral("%1.collapse()").arg(panel->Name());
+        default:
+            panel->toggleAction()->trigger();
+            return QStringLiteral("%1's toggle action").arg(panel->Name());
+        }
+    }
+
+    QString panelKey() {
+        static const QList<Qt::Key> keys = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab};
+        const Qt::Key key = pickFrom(keys);
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &FForm;
+        QTest::keyClick(target, key);
+        testing::flushEvents();
+        return QStringLiteral("key %1 to %2")
+            .arg(int(key))
+            .arg(QString::fromLatin1(target->metaObject()->className()));
+    }
+
+    QString popup() {
+        // A menu of one of the panel's controls, opened and later closed.
+        if (FMenu && FMenu->isVisible()) {
+            FMenu->close();
+            testing::flushEvents();
+            return QStringLiteral("menu closed");
+        }
+        TZarelAnimationPanel* panel = anyPanel();
+        FMenu = new QMenu(panel);
+        FMenu->setAttribute(Qt::WA_DeleteOnClose);
+        FMenu->addAction(QStringLiteral("Eintrag"));
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        FMenu->popup(panel->mapToGlobal(QPoint(panel->width() - 5, 40)));
+        testing::flushEvents();
+        return QStringLiteral("menu of %1 opened").arg(panel->Name());
+    }
+
+    QString destroyFocusedPageWhileHeld() {
+        QList<Page*> candidates = listedPages();
+        candidates.removeAll(FForm.Page1);
+        if (candidates.isEmpty())
+            return QStringLiteral("no page to hold and destroy");
+        Page* page = pickFrom(candidates);
+        TZarelAnimationPanel* panel = page->AnimationPanel();
+        panel->expand();
+        panel->SetActivePage(page);
+        auto* field = new QLineEdit(page);
+        field->show();
+        field->setFocus();
+        testing::flushEvents();
+        const QString name = page->Name();
+        FPages.removeAll(page);
+        delete page;
+        testing::flushEvents();
+        return QStringLiteral("%1 held open, focus on %2, destroyed").arg(panel->Name(), name);
+    }
+
     QString selectPage() {
         TZarelAnimationPanel* panel = anyPanel();
         if (chance(50)) {
@@ -489,6 +586,7 @@ private:
     std::mt19937_64 FRandom;
     QList<TZarelAnimationPanel*> FPanels;
     QPointer<TMemo> FMemo;
+    QPointer<QMenu> FMenu;
     QList<Page*> FPages;    // every page alive
     QList<Page*> FUnlinked; // created and not yet linked
     CentralPanelModel FModel;
