@@ -213,7 +213,9 @@ public:
             }
             // The keyboard focus never rests on a control of a shut panel, nor of a page behind.
             testing::flushEvents();
-            const QWidget* focus = QApplication::focusWidget();
+            // (While the window is not active, nobody types into it: the panel moves the focus on when it
+            // comes back.)
+            const QWidget* focus = FForm.isActiveWindow() ? QApplication::focusWidget() : nullptr;
             if (focus && focus != panel && panel->isAncestorOf(focus)) {
                 if (!panel->Open() && !expanding && !collapsing) {
                     QString chain;
@@ -534,6 +536,8 @@ private:
         // A menu of one of the panel's controls, opened and later closed.
         if (FMenu && FMenu->isVisible()) {
             FMenu->close();
+            // The offscreen platform leaves the window inactive after a popup; a desktop activates it.
+            QApplication::setActiveWindow(&FForm);
             testing::flushEvents();
             return QStringLiteral("menu closed");
         }
