@@ -63,6 +63,9 @@ public:
     static constexpr int CollapsedWidth = 27;
     /// Interval of the hover watch and of both slide timers, in milliseconds.
     static constexpr int TickPeriod = 25;
+    /// The widest a panel opens: no screen shows a wider window than the form reader accepts, and a
+    /// wider one would ask the window system for a picture of gigabytes.
+    static constexpr int MaximumOpenWidth = 8192;
     /// The height a layout should give the panel at least: its header and one tab.
     static constexpr int MinimumLayoutHeight = 96;
 
@@ -93,7 +96,8 @@ public:
     void setPinned(bool pinned);
     /// The width every expand goes to (the host's MaxWidth).
     int openWidth() const;
-    /// Sets the width every expand goes to, at least CollapsedWidth; an open panel takes it at once.
+    /// Sets the width every expand goes to, from CollapsedWidth to MaximumOpenWidth; an open panel takes
+    /// it at once, and one that is wider in a slide is narrowed to it.
     void setOpenWidth(int width);
     /// The position of the page shown, or -1 (the host's TabIndex).
     int currentIndex() const;

@@ -25,11 +25,16 @@ TZarelAnimationPanelCarrierPage::TZarelAnimationPanelCarrierPage(TZarelAnimation
 }
 
 TZarelAnimationPanelCarrierPage::~TZarelAnimationPanelCarrierPage() {
-    if (Carried) {
-        Carried->removeEventFilter(this);
-        Carried->hide();
-        Carried->setParent(nullptr);
-    }
+    if (!Carried)
+        return;
+    Carried->removeEventFilter(this);
+    // With its panel the carried widget goes too (as the panel's child); only a page taken out of a
+    // living panel hands it back.
+    auto* panel = dynamic_cast<TZarelAnimationPanel*>(parentWidget());
+    if (panel && panel->IsDestroying())
+        return;
+    Carried->hide();
+    Carried->setParent(nullptr);
 }
 
 QWidget* TZarelAnimationPanelCarrierPage::carriedBy(TZarelAnimationPanelTabsheet* page) {

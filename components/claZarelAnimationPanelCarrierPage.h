@@ -14,7 +14,8 @@ namespace zarel {
 class TZarelAnimationPanelCarrierPage : public TZarelAnimationPanelTabsheet {
 public:
     TZarelAnimationPanelCarrierPage(TZarelAnimationPanel* panel, QWidget* carried);
-    /// The carried widget is handed back hidden and without a parent.
+    /// The carried widget is handed back hidden and without a parent, unless the panel is going: then it
+    /// goes with the panel.
     ~TZarelAnimationPanelCarrierPage() override;
 
     /// The widget that `page` stands for: the one it carries, or the page itself.

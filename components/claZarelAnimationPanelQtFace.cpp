@@ -47,14 +47,15 @@ int TZarelAnimationPanel::openWidth() const {
 }
 
 void TZarelAnimationPanel::setOpenWidth(int width) {
-    width = std::clamp(width, CollapsedWidth, QWIDGETSIZE_MAX);
+    width = std::clamp(width, CollapsedWidth, MaximumOpenWidth);
     if (IsDesigning()) {
         SetWidth(width); // while designing, the width shown is the open width
         return;
     }
     const bool restingOpen = Open() && !d->Slide.Expanding() && Width() == d->FMaxWidth;
     d->SetMaxWidth(width);
-    if (restingOpen)
+    // Open at rest it takes the new width; wider than it in a slide, it is narrowed at once.
+    if (restingOpen || Width() > width)
         SetWidth(width);
     d->UpdateLayoutWidth();
 }
@@ -140,6 +141,21 @@ void TZarelAnimationPanel::removePage(int index) {
     }
     d->FCaption->UpdateTabs();
     d->CurrentIndexMayHaveChanged();
+}
+
+void TZarelAnimationPanelPrivate::Unlist(TZarelAnimationPanelTabsheet* page) {
+    if (!FPages->Items().contains(page))
+        return;
+    if (page == FActivePage) {
+        TZarelAnimationPanelTabsheet* next = q.FindNextPage(page, true, false);
+        q.SetActivePage(next != page ? next : nullptr);
+        if (FActivePage == page)
+            FActivePage = nullptr;
+    }
+    FPages->RemoveAll(page);
+    page->RemoveFreeNotification(&q);
+    FCaption->UpdateTabs();
+    CurrentIndexMayHaveChanged();
 }
 
 QWidget* TZarelAnimationPanel::pageWidget(int index) const {

@@ -3,6 +3,7 @@
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelAccessible.h"
 #include "claZarelAnimationPanelTabSheet_p.h"
+#include "claZarelAnimationPanel_p.h"
 
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/core/List.h>
@@ -52,6 +53,9 @@ void TZarelAnimationPanelTabsheet::SetAnimationPanel(TControl* value) {
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(value);
     if (!panel || panel == d->FAnimationPanel)
         return;
+    // A page lives in one panel's list: the one it leaves lets go of it first.
+    if (d->FAnimationPanel)
+        TZarelAnimationPanelPrivate::of(*d->FAnimationPanel).Unlist(this);
     d->FAnimationPanel = panel;
     SetParent(panel);
     panel->InsertPage(this);

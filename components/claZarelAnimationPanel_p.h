@@ -37,6 +37,8 @@ public:
     void SetMaxWidth(int value);
     void CurrentIndexMayHaveChanged();
     void UpdateLayoutWidth();
+    /// Takes `page` out of the page list (another panel takes it); it stays where it is otherwise.
+    void Unlist(TZarelAnimationPanelTabsheet* page);
 
     TZarelAnimationPanel& q;
     TZarelAnimationPanelSlide Slide;

@@ -12,9 +12,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <climits>
 
 using namespace host;
 using namespace zarel;
@@ -89,6 +92,8 @@ private slots:
     void pinClickReportsAfterOnFixedChange();
     void steppedAndSlideFinished();
     void openWidthWrittenInCode();
+    void aPageMovesBetweenPanels();
+    void aCarriedWidgetDiesWithItsPanel();
     void layoutKeepsTheStripAndTheSlideLiesOver_data();
     void layoutKeepsTheStripAndTheSlideLiesOver();
     void layoutMakesRoomWhilePinnedAndFollowsTheUnpin();
@@ -296,6 +301,61 @@ void tst_QtSurface::openWidthWrittenInCode() {
     QCOMPARE(w.panel->Width(), 120);
     w.panel->setOpenWidth(3); // less than the strip cannot be opened to
     QCOMPARE(w.panel->MaxWidth(), Shut);
+    w.panel->setOpenWidth(INT_MAX); // nor more than any screen shows
+    QCOMPARE(w.panel->openWidth(), TZarelAnimationPanel::MaximumOpenWidth);
+
+    // Lowered below the width of a slide under way, the open width holds at once.
+    w.panel->setOpenWidth(300);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), 300);
+    fixture->platform.Cursor = w.window.mapToGlobal(QPoint(550, 200)); // right of the open panel
+    for (int i = 0; i < 4 && w.panel->Width() == 300; ++i)
+        fixture->platform.Advance(Tick);
+    QCOMPARE(w.panel->Width(), 290); // shutting
+    w.panel->setOpenWidth(28);
+    QVERIFY(w.panel->Width() <= 28);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), Shut);
+}
+
+// A page belongs to one panel: given to another, it leaves the first one's list and current page.
+void tst_QtSurface::aPageMovesBetweenPanels() {
+    QWidget window;
+    auto* a = new TZarelAnimationPanel(&window);
+    auto* b = new TZarelAnimationPanel(&window);
+    TZarelAnimationPanelTabsheet* moved = a->addPage(QStringLiteral("A1"));
+    a->addPage(QStringLiteral("A2"));
+    b->addPage(QStringLiteral("B1"));
+    QCOMPARE(a->currentIndex(), 0);
+
+    b->insertPage(0, moved); // B: [A1, B1]; A: [A2]
+    QCOMPARE(b->count(), 2);
+    QCOMPARE(b->pageWidget(0), moved);
+    QCOMPARE(a->count(), 1);
+    QCOMPARE(a->indexOfPage(moved), -1);
+    QCOMPARE(a->pageWidget(0)->property("caption").toString(), QStringLiteral("A2"));
+    QCOMPARE(a->currentIndex(), 0); // A2 is current now
+    QVERIFY(a->ActivePage() != moved);
+
+    a->removePage(0); // A's removal leaves B's page alone
+    QCOMPARE(b->count(), 2);
+    QCOMPARE(moved->AnimationPanel(), b);
+}
+
+// A widget given to addPage belongs to the panel: it dies with it, and removePage hands it back.
+void tst_QtSurface::aCarriedWidgetDiesWithItsPanel() {
+    auto* window = new QWidget;
+    auto* panel = new TZarelAnimationPanel(window);
+    QPointer<QLabel> kept = new QLabel(QStringLiteral("bleibt"));
+    QPointer<QLabel> owned = new QLabel(QStringLiteral("geht"));
+    panel->addPage(kept.data());
+    panel->addPage(owned.data());
+    panel->removePage(0);
+    QVERIFY(kept && !kept->parent()); // handed back
+    delete window;
+    QVERIFY(!owned); // gone with the panel
+    QVERIFY(kept);
+    delete kept.data();
 }
 
 void tst_QtSurface::layoutKeepsTheStripAndTheSlideLiesOver_data() {
