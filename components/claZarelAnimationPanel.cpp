@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QScopedValueRollback>
+#include <QSet>
 
 namespace zarel {
 
@@ -222,11 +223,37 @@ void TZarelAnimationPanel::SetWidth(int value) {
 
 void TZarelAnimationPanel::Loaded() {
     TCustomPanel::Loaded();
-    // A saved index outside the page list is an error of that page's stored SavePageIndex.
-    for (TControl* child : Controls())
-        if (auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(child))
-            applyStoredValue(*page, QStringLiteral("SavePageIndex"),
-                             [page] { page->SetPageIndex(page->SavePageIndex()); });
+    // Each page goes to its saved index in turn, in the order of the children. The moves of this
+    // panel's own pages are made together (a page moved one by one costs a pass over the list and a
+    // render each) and the strip shows the result once. A saved index outside the page list is an
+    // error of that page's stored SavePageIndex: the page on its own raises it, after the moves before.
+    const int max = PageCount() - 1;
+    QSet<const TZarelAnimationPanelTabsheet*> listed;
+    for (TZarelAnimationPanelTabsheet* page : d->FPages->Items())
+        listed.insert(page);
+    QList<std::pair<TZarelAnimationPanelTabsheet*, int>> moves;
+    const auto moveTogether = [&] {
+        if (moves.isEmpty())
+            return;
+        d->FPages->MoveEach(moves);
+        moves.clear();
+        d->FCaption->UpdateTabs();
+        d->CurrentIndexMayHaveChanged();
+    };
+    for (TControl* child : Controls()) {
+        auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(child);
+        if (!page || !page->AnimationPanel())
+            continue;
+        const int index = page->SavePageIndex();
+        if (page->AnimationPanel() == this && index >= 0 && index <= max && listed.contains(page)) {
+            moves.append({page, index});
+            continue;
+        }
+        moveTogether();
+        applyStoredValue(*page, QStringLiteral("SavePageIndex"),
+                         [page] { page->SetPageIndex(page->SavePageIndex()); });
+    }
+    moveTogether();
     if (PageCount() > 0)
         SetActivePage(Pages(0));
     if (!Open() && !IsDesigning()) {
