@@ -124,6 +124,7 @@ private slots:
     void loadingASavedIndexOutOfRangeFails();
     void loadingOrdersAsMovingEachPageInTurn();
     void listMovesTogetherAsOneByOne();
+    void loadingRendersTheStripOnce();
     void destroyedPageLeavesTheList();
     void designingMarksTheFormModified();
 };
@@ -605,6 +606,32 @@ void tst_Pages::listMovesTogetherAsOneByOne() {
         QCOMPARE(errorTogether, errorOneByOne);
         QCOMPARE(together.Items(), oneByOne.Items());
     }
+}
+
+// Reading a form and showing it renders its strip as often whatever the number of pages: the changes
+// while it loads are shown by one picture, and that picture is what the pages show.
+void tst_Pages::loadingRendersTheStripOnce() {
+    const auto rendersWhileReading = [this](int count) {
+        QList<std::pair<QString, int>> pages;
+        for (int i = 0; i < count; ++i)
+            pages.append({QStringLiteral("Page%1").arg(i), count - 1 - i});
+        fixture->platform.Accessibility.clear(); // a strip before may have had the same address
+        TPagesTestForm form(storedPanel(pages));
+        testing::showActive(&form);
+        TZarelAnimationPanelCaption* strip = testing::PanelChildren(form.panel()).strip;
+        const host::TBitmap32& picture = testing::stripBitmap(strip);
+        const QImage read = picture.image().copy();
+        const int renders = testing::renderCount(strip);
+        strip->UpdateTabs();
+        [[maybe_unused]] const host::TBitmap32& again = testing::stripBitmap(strip);
+        const bool same = picture.image() == read;
+        return std::pair<int, bool>(renders, same);
+    };
+    const auto [few, fewSame] = rendersWhileReading(3);
+    const auto [many, manySame] = rendersWhileReading(40);
+    QVERIFY(fewSame);
+    QVERIFY(manySame);
+    QCOMPARE(many, few);
 }
 
 QTEST_MAIN(tst_Pages)
