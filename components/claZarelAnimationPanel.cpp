@@ -10,6 +10,7 @@
 #include <zarel/host/controls/Form.h>
 #include <zarel/host/controls/Label.h>
 #include <zarel/host/controls/SpeedButton.h>
+#include <zarel/host/core/Finally.h>
 #include <zarel/host/core/List.h>
 #include <zarel/host/graphics/ImageList.h>
 #include <zarel/host/platform/Platform.h>
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QSet>
+
+#include <utility>
 
 namespace zarel {
 
@@ -221,8 +224,17 @@ void TZarelAnimationPanel::SetWidth(int value) {
     d->UpdateLayoutWidth();
 }
 
+void TZarelAnimationPanelPrivate::HoldAlignWhileLoading() {
+    if (FAlignHeldWhileLoading || !q.IsLoading())
+        return;
+    FAlignHeldWhileLoading = true;
+    q.DisableAlign();
+}
+
 void TZarelAnimationPanel::Loaded() {
     TCustomPanel::Loaded();
+    if (std::exchange(d->FAlignHeldWhileLoading, false))
+        EnableAlign();
     // Each page goes to its saved index in turn, in the order of the children. The moves of this
     // panel's own pages are made together (a page moved one by one costs a pass over the list and a
     // render each) and the strip shows the result once. A saved index outside the page list is an
@@ -263,6 +275,9 @@ void TZarelAnimationPanel::Loaded() {
 }
 
 void TZarelAnimationPanel::ResizePages() {
+    // Each new size asks for an alignment of all the children: one at the end does for all pages.
+    DisableAlign();
+    const TFinally aligned([this] { EnableAlign(); });
     const QList<TControl*> children = Controls();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         if (auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(*it))
@@ -274,6 +289,7 @@ void TZarelAnimationPanel::SetTabs(const TStrings& value) {
 }
 
 void TZarelAnimationPanel::InsertPage(TZarelAnimationPanelTabsheet* tab) {
+    d->HoldAlignWhileLoading();
     d->FPages->Add(tab);
     tab->FreeNotification(this);
     if (d->FTyp == TZarelAnimationPanelTyp::apLeft)

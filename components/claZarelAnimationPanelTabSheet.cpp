@@ -3,9 +3,13 @@
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelAccessible.h"
 #include "claZarelAnimationPanelTabSheet_p.h"
+#include "claZarelAnimationPanel_p.h"
 
 #include <zarel/host/core/Exceptions.h>
+#include <zarel/host/core/Finally.h>
 #include <zarel/host/core/List.h>
+
+#include <QEvent>
 
 namespace zarel {
 
@@ -53,6 +57,10 @@ void TZarelAnimationPanelTabsheet::SetAnimationPanel(TControl* value) {
     if (!panel || panel == d->FAnimationPanel)
         return;
     d->FAnimationPanel = panel;
+    // The new parent and then the page's margins each ask the panel to align its children, which
+    // takes a pass over all its pages: one pass for both.
+    panel->DisableAlign();
+    const TFinally aligned([panel] { panel->EnableAlign(); });
     SetParent(panel);
     panel->InsertPage(this);
 }
@@ -128,6 +136,15 @@ void TZarelAnimationPanelTabsheet::SetPageIndex(int value) {
 
 void TZarelAnimationPanelTabsheet::Resize() {
     TZarelShapePanel::Resize();
+}
+
+bool TZarelAnimationPanelTabsheet::event(QEvent* event) {
+    // A stored form parents its pages before the panel links them: the panel holds its alignment from
+    // the first page on (the parenting asks for it right after this).
+    if (event->type() == QEvent::ParentChange && IsLoading())
+        if (auto* panel = dynamic_cast<TZarelAnimationPanel*>(parentWidget()))
+            TZarelAnimationPanelPrivate::of(*panel).HoldAlignWhileLoading();
+    return TZarelShapePanel::event(event);
 }
 
 void TZarelAnimationPanelTabsheet::Notification(TComponent* component, TOperation operation) {
