@@ -56,7 +56,7 @@ QString description(int count) {
 }
 
 struct Timing {
-    std::vector<double> ms, destroyMs, renderMs;
+    std::vector<double> ms, showMs, destroyMs, renderMs;
 };
 
 void fail(const char* what, int count, int got) {
@@ -88,7 +88,8 @@ Timing measureAdd(int count, int runs) {
     return timing;
 }
 
-// Reads the form, renders its strip once more (a full render of `count` tabs on 603 rows), destroys it.
+// Reads the form, shows it (with its paint), renders its strip once more (a full render of `count`
+// tabs on 603 rows) and destroys it.
 Timing measureRead(int count, int runs) {
     Timing timing;
     const QString text = description(count);
@@ -101,6 +102,8 @@ Timing measureRead(int count, int runs) {
         if (!panel || panel->PageCount() != count)
             fail("pages read", count, panel ? panel->PageCount() : -1);
         zarel::TZarelAnimationPanelCaption* strip = testing::PanelChildren(panel).strip;
+        form->Show();
+        flushEvents();
         const double t2 = cpuMs();
         strip->UpdateTabs();
         const host::TBitmap32& picture = testing::stripBitmap(strip);
@@ -110,6 +113,7 @@ Timing measureRead(int count, int runs) {
         form.reset();
         const double t4 = cpuMs();
         timing.ms.push_back(t1 - t0);
+        timing.showMs.push_back(t2 - t1);
         timing.renderMs.push_back(t3 - t2);
         timing.destroyMs.push_back(t4 - t3);
     }
@@ -157,9 +161,11 @@ int main(int argc, char* argv[]) {
     }
     for (int count : readCounts) {
         const Timing t = measureRead(count, runs);
-        std::printf("  stored form with %6d pages: read %s; one render of the strip %s; destroyed %s\n",
-                    count, qPrintable(seconds(median(t.ms))), qPrintable(duration(median(t.renderMs))),
-                    qPrintable(seconds(median(t.destroyMs))));
+        std::printf(
+            "  stored form with %6d pages: read %s; shown and painted %s; one render of the strip %s; "
+            "destroyed %s\n",
+            count, qPrintable(seconds(median(t.ms))), qPrintable(seconds(median(t.showMs))),
+            qPrintable(duration(median(t.renderMs))), qPrintable(seconds(median(t.destroyMs))));
         read.emplace_back(count, median(t.ms));
     }
 
