@@ -97,11 +97,14 @@ int main(int argc, char* argv[]) {
         // The results of a run at another ratio carry it in their names.
         const QString atRatio = ratio == 1.0 ? QString() : QStringLiteral(" at ratio %1").arg(ratio);
         // Warm-up: glyph caches, the paint engine of the bitmap, the window's backing store.
-        measure(
-            200, [&] { strip->UpdateTabs(); }, flushEvents);
+        // UpdateTabs only marks the picture stale: looking at it (as the paint does) renders it.
+        const auto renderAndPresent = [&] {
+            strip->UpdateTabs();
+            (void)testing::stripBitmap(strip);
+        };
+        measure(200, renderAndPresent, flushEvents);
 
-        const Sample present = measure(
-            calls, [&] { strip->UpdateTabs(); }, flushEvents);
+        const Sample present = measure(calls, renderAndPresent, flushEvents);
         print("RenderTabs + PresentBitmap", present, calls);
         const Sample painted = measure(
             calls, [&] { strip->UpdateTabs(), flushEvents(); }, [] {});

@@ -10,6 +10,7 @@
 #include <zarel/host/controls/Form.h>
 #include <zarel/host/controls/Label.h>
 #include <zarel/host/controls/SpeedButton.h>
+#include <zarel/host/core/Finally.h>
 #include <zarel/host/core/List.h>
 #include <zarel/host/graphics/ImageList.h>
 #include <zarel/host/platform/Platform.h>
@@ -17,6 +18,9 @@
 
 #include <QApplication>
 #include <QScopedValueRollback>
+#include <QSet>
+
+#include <utility>
 
 namespace zarel {
 
@@ -220,13 +224,48 @@ void TZarelAnimationPanel::SetWidth(int value) {
     d->UpdateLayoutWidth();
 }
 
+void TZarelAnimationPanelPrivate::HoldAlignWhileLoading() {
+    if (FAlignHeldWhileLoading || !q.IsLoading())
+        return;
+    FAlignHeldWhileLoading = true;
+    q.DisableAlign();
+}
+
 void TZarelAnimationPanel::Loaded() {
     TCustomPanel::Loaded();
-    // A saved index outside the page list is an error of that page's stored SavePageIndex.
-    for (TControl* child : Controls())
-        if (auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(child))
-            applyStoredValue(*page, QStringLiteral("SavePageIndex"),
-                             [page] { page->SetPageIndex(page->SavePageIndex()); });
+    if (std::exchange(d->FAlignHeldWhileLoading, false))
+        EnableAlign();
+    // Each page goes to its saved index in turn, in the order of the children. The moves of this
+    // panel's own pages are made together (a page moved one by one costs a pass over the list and a
+    // render each) and the strip shows the result once. A saved index outside the page list is an
+    // error of that page's stored SavePageIndex: the page on its own raises it, after the moves before.
+    const int max = PageCount() - 1;
+    QSet<const TZarelAnimationPanelTabsheet*> listed;
+    for (TZarelAnimationPanelTabsheet* page : d->FPages->Items())
+        listed.insert(page);
+    QList<std::pair<TZarelAnimationPanelTabsheet*, int>> moves;
+    const auto moveTogether = [&] {
+        if (moves.isEmpty())
+            return;
+        d->FPages->MoveEach(moves);
+        moves.clear();
+        d->FCaption->UpdateTabs();
+        d->CurrentIndexMayHaveChanged();
+    };
+    for (TControl* child : Controls()) {
+        auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(child);
+        if (!page || !page->AnimationPanel())
+            continue;
+        const int index = page->SavePageIndex();
+        if (page->AnimationPanel() == this && index >= 0 && index <= max && listed.contains(page)) {
+            moves.append({page, index});
+            continue;
+        }
+        moveTogether();
+        applyStoredValue(*page, QStringLiteral("SavePageIndex"),
+                         [page] { page->SetPageIndex(page->SavePageIndex()); });
+    }
+    moveTogether();
     if (PageCount() > 0)
         SetActivePage(Pages(0));
     if (!Open() && !IsDesigning()) {
@@ -236,6 +275,9 @@ void TZarelAnimationPanel::Loaded() {
 }
 
 void TZarelAnimationPanel::ResizePages() {
+    // Each new size asks for an alignment of all the children: one at the end does for all pages.
+    DisableAlign();
+    const TFinally aligned([this] { EnableAlign(); });
     const QList<TControl*> children = Controls();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         if (auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(*it))
@@ -247,6 +289,7 @@ void TZarelAnimationPanel::SetTabs(const TStrings& value) {
 }
 
 void TZarelAnimationPanel::InsertPage(TZarelAnimationPanelTabsheet* tab) {
+    d->HoldAlignWhileLoading();
     d->FPages->Add(tab);
     tab->FreeNotification(this);
     if (d->FTyp == TZarelAnimationPanelTyp::apLeft)

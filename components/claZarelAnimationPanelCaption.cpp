@@ -48,6 +48,8 @@ public:
     /// The device pixel ratio that the picture was rendered for.
     qreal FRatio = 1.0;
     TZarelAnimationPanelTyp FTyp = TZarelAnimationPanelTyp::apLeft;
+    /// The picture no longer shows the panel: it is rendered again when someone looks at it.
+    bool FStale = false;
 };
 
 TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
@@ -75,6 +77,8 @@ int TZarelAnimationPanelCaption::OffsetBottom() const {
 }
 
 void TZarelAnimationPanelCaption::SetOffsetBottom(int value) {
+    // A picture still owed shows the offsets under which it was asked for.
+    BringUpToDate();
     d->FOffsetBottom = value;
 }
 
@@ -83,6 +87,7 @@ int TZarelAnimationPanelCaption::OffsetTop() const {
 }
 
 void TZarelAnimationPanelCaption::SetOffsetTop(int value) {
+    BringUpToDate();
     d->FOffsetTop = value;
 }
 
@@ -91,23 +96,24 @@ TZarelAnimationPanelTyp TZarelAnimationPanelCaption::Typ() const {
 }
 
 const TBitmap32& TZarelAnimationPanelCaption::ShowBitmap() const {
+    BringUpToDate();
     return *d->FShowBitmap;
 }
 
 void TZarelAnimationPanelCaption::SetTyp(TZarelAnimationPanelTyp value) {
+    // At run time the side shows from the next change on: a picture still owed shows the old one.
+    if (!IsDesigning())
+        BringUpToDate();
     d->FTyp = value;
-    if (IsDesigning()) {
-        RenderTabs();
-        PresentBitmap();
-    }
+    if (IsDesigning())
+        UpdateTabs();
 }
 
 void TZarelAnimationPanelCaption::Resize() {
     TCustomPanel::Resize();
     d->FRatio = devicePixelRatioF();
     d->FShowBitmap->SetSize(Width(), Height(), d->FRatio);
-    RenderTabs();
-    PresentBitmap();
+    UpdateTabs();
 }
 
 void TZarelAnimationPanelCaption::Paint() {
@@ -119,18 +125,28 @@ void TZarelAnimationPanelCaption::Paint() {
     if (devicePixelRatioF() != d->FRatio) {
         d->FRatio = devicePixelRatioF();
         d->FShowBitmap->SetSize(Width(), Height(), d->FRatio);
-        RenderTabs();
+        d->FStale = true;
     }
+    BringUpToDate();
     QPainter painter(this);
     d->FShowBitmap->DrawTo(painter);
 }
 
 void TZarelAnimationPanelCaption::UpdateTabs() {
-    RenderTabs();
+    // Many changes can come before anyone looks (a form being read, pages added in a loop): the
+    // picture is rendered once, by the paint that this asks for or by whoever looks at it first.
+    d->FStale = true;
     PresentBitmap();
 }
 
+void TZarelAnimationPanelCaption::BringUpToDate() const {
+    if (d->FStale)
+        const_cast<TZarelAnimationPanelCaption*>(this)->RenderTabs();
+}
+
 void TZarelAnimationPanelCaption::RenderTabs() {
+    // Cleared first: whoever hears of the new picture below may look at the strip again.
+    d->FStale = false;
     // Whatever the strip shows after this, assistive technology hears that its content changed.
     const TFinally rendered([this] {
         QAccessibleEvent event(this, QAccessible::VisibleDataChanged);
@@ -216,6 +232,8 @@ void TZarelAnimationPanelCaption::HitTest(int y) {
 }
 
 std::optional<int> TZarelAnimationPanelCaption::PageIndexAt(int y) const {
+    // The tabs hit are the tabs shown.
+    BringUpToDate();
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
     const int H = Height();
     const int n = panel ? panel->PageCount() : 0;
@@ -231,6 +249,7 @@ std::optional<int> TZarelAnimationPanelCaption::PageIndexAt(int y) const {
 }
 
 QRect TZarelAnimationPanelCaption::TabRect(int index) const {
+    BringUpToDate();
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
     const int n = panel ? panel->PageCount() : 0;
     if (index < 0 || index >= n)

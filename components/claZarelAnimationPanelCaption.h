@@ -33,10 +33,12 @@ public:
     int OffsetTop() const;
     void SetOffsetTop(int value);
     TZarelAnimationPanelTyp Typ() const;
-    /// Renders at once only while designing; at run time the next render shows the new side.
+    /// Shows the new side at once only while designing (as UpdateTabs does); at run time the picture
+    /// shows it from the next UpdateTabs on.
     void SetTyp(TZarelAnimationPanelTyp value);
 
-    /// Render the whole strip again and present it.
+    /// The strip shows the panel anew: the picture is rendered once before anyone sees it (at the
+    /// next paint, or when it is read, hit-tested or asked for a tab), however many calls come before.
     void UpdateTabs();
     /// The rectangle in which the tab of page `index` is drawn, outline included, in the strip's
     /// coordinates (logical pixels); empty when the strip draws no tab for it.
@@ -48,7 +50,7 @@ public:
     void AddCaptionPanel() { UpdateTabs(); }
 
 protected:
-    /// The off-screen image of the strip, as last rendered.
+    /// The off-screen image of the strip, rendered first if a change is still to be shown.
     const host::TBitmap32& ShowBitmap() const;
 
     void Resize() override;
@@ -59,6 +61,8 @@ protected:
 
 private:
     void RenderTabs();
+    /// Renders the picture if a change since the last render is still to be shown.
+    void BringUpToDate() const;
     void PresentBitmap();
     void HitTest(int y);
 

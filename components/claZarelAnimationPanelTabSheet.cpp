@@ -6,7 +6,10 @@
 #include "claZarelAnimationPanel_p.h"
 
 #include <zarel/host/core/Exceptions.h>
+#include <zarel/host/core/Finally.h>
 #include <zarel/host/core/List.h>
+
+#include <QEvent>
 
 namespace zarel {
 
@@ -57,6 +60,10 @@ void TZarelAnimationPanelTabsheet::SetAnimationPanel(TControl* value) {
     if (d->FAnimationPanel)
         TZarelAnimationPanelPrivate::of(*d->FAnimationPanel).Unlist(this);
     d->FAnimationPanel = panel;
+    // The new parent and then the page's margins each ask the panel to align its children, which
+    // takes a pass over all its pages: one pass for both.
+    panel->DisableAlign();
+    const TFinally aligned([panel] { panel->EnableAlign(); });
     SetParent(panel);
     panel->InsertPage(this);
 }
@@ -132,6 +139,15 @@ void TZarelAnimationPanelTabsheet::SetPageIndex(int value) {
 
 void TZarelAnimationPanelTabsheet::Resize() {
     TZarelShapePanel::Resize();
+}
+
+bool TZarelAnimationPanelTabsheet::event(QEvent* event) {
+    // A stored form parents its pages before the panel links them: the panel holds its alignment from
+    // the first page on (the parenting asks for it right after this).
+    if (event->type() == QEvent::ParentChange && IsLoading())
+        if (auto* panel = dynamic_cast<TZarelAnimationPanel*>(parentWidget()))
+            TZarelAnimationPanelPrivate::of(*panel).HoldAlignWhileLoading();
+    return TZarelShapePanel::event(event);
 }
 
 void TZarelAnimationPanelTabsheet::Notification(TComponent* component, TOperation operation) {

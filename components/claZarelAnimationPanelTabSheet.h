@@ -66,6 +66,7 @@ signals:
 
 protected:
     void Resize() override;
+    bool event(QEvent* event) override;
     void Notification(host::TComponent* component, host::TOperation operation) override;
 
 private:

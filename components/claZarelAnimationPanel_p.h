@@ -75,6 +75,10 @@ public:
     int FLayoutWidth = std::numeric_limits<int>::max();
     /// Where a layout placed the panel.
     QRect FLayoutSlot;
+    /// The alignment of the children is held while a stored form parents the pages one by one: each
+    /// page would otherwise realign all the pages before it. Loaded aligns them once.
+    bool FAlignHeldWhileLoading = false;
+    void HoldAlignWhileLoading();
 };
 
 } // namespace zarel

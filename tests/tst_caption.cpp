@@ -187,6 +187,9 @@ private slots:
     void parentIsNotAnAnimationPanel();
     void renderTriggers_data();
     void renderTriggers();
+    void changesBeforeAPaintRenderOnce_data();
+    void changesBeforeAPaintRenderOnce();
+    void crowdedStripShowsTheCaptionsOfCollapsedTabs();
 };
 
 void tst_Caption::picture_data() {
@@ -595,6 +598,53 @@ void tst_Caption::renderTriggers() {
     QCOMPARE(testing::renderCount(form.strip) - before, renders);
     if (renders > 0)
         QVERIFY2(paints.paints(form.strip) > 0, "the new picture was not presented");
+}
+
+void tst_Caption::changesBeforeAPaintRenderOnce_data() {
+    QTest::addColumn<int>("pagesAdded");
+
+    QTest::newRow("one page") << 1;
+    QTest::newRow("five pages") << 5;
+    QTest::newRow("sixty pages") << 60;
+}
+
+// Changes that come before anyone looks at the strip are shown by one render, and that picture is
+// the one a render after the last change shows; the paint presents it.
+void tst_Caption::changesBeforeAPaintRenderOnce() {
+    QFETCH(int, pagesAdded);
+    TCaptionForm form(QStringLiteral("apLeft"), FourCaptions);
+    testing::showActive(&form);
+    testing::PaintCounter paints(&form);
+    const int before = testing::renderCount(form.strip);
+
+    for (int i = 0; i < pagesAdded; ++i) {
+        auto* page = new TZarelAnimationPanelTabsheet(&form);
+        page->SetCaption(QStringLiteral("Neu %1").arg(i));
+        page->SetAnimationPanel(form.panel);
+    }
+    form.panel->SetTabIndex(3);
+    testing::flushEvents();
+    QCOMPARE(testing::renderCount(form.strip) - before, 1);
+    QVERIFY(paints.paints(form.strip) > 0);
+
+    const QImage shown = snapshot(testing::stripBitmap(form.strip));
+    form.strip->UpdateTabs();
+    QCOMPARE(snapshot(testing::stripBitmap(form.strip)), shown);
+}
+
+// With more tabs than rows most tabs collapse onto a row, yet each caption still reaches the picture:
+// it rises from its tab over the tabs above, and nothing drawn later covers it. So a render cannot
+// leave out the tabs that collapse without changing pixels.
+void tst_Caption::crowdedStripShowsTheCaptionsOfCollapsedTabs() {
+    // 300 pages without captions on a strip of 200 rows: 195 rows for the tabs.
+    TCaptionForm form(QStringLiteral("apLeft"), QStringList(300, QString()), 231);
+    testing::showActive(&form);
+    int collapsed = 150;
+    while (form.strip->TabRect(collapsed).height() != 1) // its outline's top and bottom on one row
+        ++collapsed;
+    const QImage outlines = snapshot(testing::stripBitmap(form.strip));
+    form.pages[collapsed]->SetCaption(QStringLiteral("Seite"));
+    QVERIFY(snapshot(testing::stripBitmap(form.strip)) != outlines);
 }
 
 QTEST_MAIN(tst_Caption)

@@ -12,7 +12,10 @@
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/forms/ClassBuilder.h>
 
+#include <zarel/host/core/Messages.h>
+
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace host;
@@ -119,6 +122,9 @@ private slots:
     void loadingTheDemonstrationWindow();
     void loadingTwoPagesWithTheSameSavedIndex();
     void loadingASavedIndexOutOfRangeFails();
+    void loadingOrdersAsMovingEachPageInTurn();
+    void listMovesTogetherAsOneByOne();
+    void loadingRendersTheStripOnce();
     void destroyedPageLeavesTheList();
     void designingMarksTheFormModified();
 };
@@ -510,6 +516,122 @@ void tst_Pages::linkedPageStaysBehindTheActivePage() {
     QCOMPARE(w.panel->Controls().last(), static_cast<TControl*>(w.pages[0]));
     w.panel->SetActivePage(late);
     QCOMPARE(w.panel->Controls().last(), static_cast<TControl*>(late));
+}
+
+// Loading puts the pages at their saved indices together. The result must be the one the pages
+// always had when each moved in turn, in the order of the panel's children, with the error of the
+// first saved index outside the list and the moves before it made: checked against that algorithm
+// on small random panels (repeated and out-of-range indices, children in another order than pages).
+void tst_Pages::loadingOrdersAsMovingEachPageInTurn() {
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 400; ++round) {
+        const int count = 1 + int(random.bounded(7));
+        PanelWindow w(count);
+        for (int i = 0; i < count; ++i)
+            w.pages[int(random.bounded(count))]->BringToFront();
+        for (TZarelAnimationPanelTabsheet* page : w.pages)
+            page->SetSavePageIndex(random.bounded(10) == 0 ? int(random.bounded(-1, count + 1))
+                                                           : int(random.bounded(count)));
+
+        // Each page in turn, as SetPageIndex moves it.
+        QList<TZarelAnimationPanelTabsheet*> expected = w.panel->PageList()->Items();
+        QString expectedError;
+        for (TControl* child : w.panel->Controls()) {
+            auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(child);
+            if (!page)
+                continue;
+            const int index = page->SavePageIndex();
+            const int from = int(expected.indexOf(page));
+            if (index > count - 1) {
+                expectedError = QStringLiteral("%1 ist ein ungültiger Wert für PageIndex.  PageIndex muss "
+                                               "zwischen 0 und %2 liegen")
+                                    .arg(index)
+                                    .arg(count - 1);
+                break;
+            }
+            if (from == index)
+                continue;
+            if (index < 0) {
+                expectedError = messages::SListIndexError(index);
+                break;
+            }
+            expected.move(from, index);
+        }
+
+        QString error;
+        try {
+            w.panel->Loaded();
+        } catch (const Exception& e) {
+            error = e.message();
+        }
+        QCOMPARE(error, expectedError);
+        QCOMPARE(w.panel->PageList()->Items(), expected);
+    }
+}
+
+// The page list's moves made together give what the same moves one by one give, errors included.
+void tst_Pages::listMovesTogetherAsOneByOne() {
+    QRandomGenerator random(777);
+    int values[12] = {};
+    for (int round = 0; round < 1000; ++round) {
+        const int count = int(random.bounded(9));
+        TList<int> together;
+        TList<int> oneByOne;
+        for (int i = 0; i < count; ++i) {
+            // Now and then an item listed twice.
+            int* item = &values[random.bounded(8) == 0 && i > 0 ? int(random.bounded(i)) : i];
+            together.Add(item);
+            oneByOne.Add(item);
+        }
+        QList<std::pair<int*, int>> moves;
+        const int moveCount = int(random.bounded(12));
+        for (int m = 0; m < moveCount; ++m)
+            moves.append({&values[random.bounded(count + 1)], random.bounded(8) == 0
+                                                                  ? int(random.bounded(-1, count + 2))
+                                                                  : int(random.bounded(count + 1))});
+
+        QString errorOneByOne;
+        try {
+            for (const auto& [item, to] : moves)
+                oneByOne.Move(oneByOne.IndexOf(item), to);
+        } catch (const Exception& e) {
+            errorOneByOne = e.message();
+        }
+        QString errorTogether;
+        try {
+            together.MoveEach(moves);
+        } catch (const Exception& e) {
+            errorTogether = e.message();
+        }
+        QCOMPARE(errorTogether, errorOneByOne);
+        QCOMPARE(together.Items(), oneByOne.Items());
+    }
+}
+
+// Reading a form and showing it renders its strip as often whatever the number of pages: the changes
+// while it loads are shown by one picture, and that picture is what the pages show.
+void tst_Pages::loadingRendersTheStripOnce() {
+    const auto rendersWhileReading = [this](int count) {
+        QList<std::pair<QString, int>> pages;
+        for (int i = 0; i < count; ++i)
+            pages.append({QStringLiteral("Page%1").arg(i), count - 1 - i});
+        fixture->platform.Accessibility.clear(); // a strip before may have had the same address
+        TPagesTestForm form(storedPanel(pages));
+        testing::showActive(&form);
+        TZarelAnimationPanelCaption* strip = testing::PanelChildren(form.panel()).strip;
+        const host::TBitmap32& picture = testing::stripBitmap(strip);
+        const QImage read = picture.image().copy();
+        const int renders = testing::renderCount(strip);
+        strip->UpdateTabs();
+        [[maybe_unused]] const host::TBitmap32& again = testing::stripBitmap(strip);
+        const bool same = picture.image() == read;
+        return std::pair<int, bool>(renders, same);
+    };
+    const auto [few, fewSame] = rendersWhileReading(3);
+    const auto [many, manySame] = rendersWhileReading(40);
+    QVERIFY(fewSame);
+    QVERIFY(manySame);
+    QCOMPARE(many, few);
 }
 
 QTEST_MAIN(tst_Pages)

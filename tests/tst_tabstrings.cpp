@@ -123,10 +123,11 @@ void tst_TabStrings::writingTabsCopiesInsideOneUpdateBracket() {
     QCOMPARE(seen, (QStringList{QStringLiteral("line 0: updating 1, suspended 1, renders 1, paints 0/0"),
                                 QStringLiteral("line 1: updating 1, suspended 1, renders 2, paints 0/0"),
                                 QStringLiteral("line 2: updating 1, suspended 1, renders 3, paints 0/0")}));
-    // The end of the bracket renders once more, and the panel paints again.
+    // The end of the bracket asks for a render once more, and the panel paints again. Nobody looked
+    // between the last line's change and the end of the bracket: one render shows both.
     QCOMPARE(panel->Updating(), false);
     QCOMPARE(panel->PaintingSuspended(), false);
-    QCOMPARE(form.renders() - before, 5);
+    QCOMPARE(form.renders() - before, 4);
     QCOMPARE(form.tabs()->Count(), 0);
     testing::flushEvents();
     QCOMPARE(paints.paints(panel), 1);

@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include "Probes.h"
 #include "Unit2.h"
 
 #include <zarel/claZarelAnimationPanelCaption.h>
@@ -60,6 +61,9 @@ void placeCursor(VirtualPlatform& platform, const host::TControl* control, int x
 }
 
 int renderCount(const QWidget* strip) {
+    // The strip renders a change when someone first looks: counting is looking.
+    if (const auto* caption = qobject_cast<const zarel::TZarelAnimationPanelCaption*>(strip))
+        stripBitmap(caption);
     const auto& platform = dynamic_cast<const VirtualPlatform&>(host::platform());
     return platform.AccessibilityEvents(strip, QAccessible::VisibleDataChanged);
 }

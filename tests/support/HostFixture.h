@@ -40,7 +40,8 @@ void flushEvents();
 // Places the virtual cursor at a point given in the control's client coordinates.
 void placeCursor(VirtualPlatform& platform, const host::TControl* control, int x, int y);
 // How many times a caption strip has rendered on the bound virtual platform: every render tells
-// assistive technology that the strip's content changed.
+// assistive technology that the strip's content changed. A strip renders a change when someone first
+// looks at it; this looks first, so a change made before the call has been rendered by then.
 int renderCount(const QWidget* strip);
 
 } // namespace testing
