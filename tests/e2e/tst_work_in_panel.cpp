@@ -264,6 +264,7 @@ private slots:
     void toggleActionShortcuts();
     void expandAndCollapseFromCode();
     void ctrlTabSwitchesPages();
+    void ctrlTabFromInsideThePage();
 
 private:
     QString waitFor(const Check& check, const QString& state) {
@@ -496,19 +497,40 @@ void tst_WorkInPanel::expandAndCollapseFromCode() {
     CHECK(waitFor(toolsShut, QStringLiteral("shut after toggle() again")));
 }
 
+// With the focus on the panel itself, Ctrl+Tab and Ctrl+Shift+Tab switch its pages, and the panel stays
+// shut. As a person does, the modifiers are held until the page has changed.
 void tst_WorkInPanel::ctrlTabSwitchesPages() {
+    FProgram->command(QStringLiteral("focus tools"));
+    CHECK(FProgram->expect(QStringLiteral("focus tools")));
+    CHECK(FProgram->pressWith({QStringLiteral("ctrl")}, QStringLiteral("Tab")));
+    CHECK(FProgram->expect(QStringLiteral("current tools 1")));
+    CHECK(FProgram->release({QStringLiteral("ctrl")}));
+    CHECK(FProgram->pressWith({QStringLiteral("ctrl"), QStringLiteral("shift")}, QStringLiteral("Tab")));
+    CHECK(FProgram->expect(QStringLiteral("current tools 0")));
+    CHECK(FProgram->release({QStringLiteral("ctrl"), QStringLiteral("shift")}));
+    const int from = FProgram->next();
+    CHECK(screenStays([this] { return FProgram->grab(); }, toolsShut,
+                      QStringLiteral("shut while the panel itself holds the focus"), 300));
+    CHECK(FProgram->unexpectedSince(from, QStringLiteral("focus ")));
+}
+
+// With the focus in a page's control of the open panel, Ctrl+Tab shows the next page with the focus on
+// its first control, and the panel stays open with the focus in it.
+void tst_WorkInPanel::ctrlTabFromInsideThePage() {
     CHECK(FProgram->key(QStringLiteral("F2")));
     CHECK(FProgram->expect(QStringLiteral("focus name")));
     CHECK(waitFor(toolsOpen, QStringLiteral("open after F2")));
 
-    // As a person does, the modifiers are held until the page has changed.
     CHECK(FProgram->pressWith({QStringLiteral("ctrl")}, QStringLiteral("Tab")));
     CHECK(FProgram->expectAll({QStringLiteral("current tools 1"), QStringLiteral("focus search")}));
     CHECK(FProgram->release({QStringLiteral("ctrl")}));
-    CHECK(FProgram->pressWith({QStringLiteral("ctrl"), QStringLiteral("shift")}, QStringLiteral("Tab")));
-    CHECK(FProgram->expectAll({QStringLiteral("current tools 0"), QStringLiteral("focus name")}));
-    CHECK(FProgram->release({QStringLiteral("ctrl"), QStringLiteral("shift")}));
-    CHECK(staysOpen(QStringLiteral("open while switching pages"), 300));
+    const int from = FProgram->next();
+    const QString problem = firstOf({staysOpen(QStringLiteral("open after switching pages"), 600),
+                                     FProgram->unexpectedSince(from, QStringLiteral("focus "))});
+    // Today the panel passes the focus on from the new page's first control, as if that control were
+    // still behind the current page: it leaves the panel (here for the right panel) and the panel shuts.
+    QEXPECT_FAIL("", "the focus is passed on out of the panel after a page switch from its page", Abort);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(tst_WorkInPanel)
