@@ -1,30 +1,72 @@
 // A text editor in a QMainWindow with a side panel at each edge, written in plain Qt: no stored form,
 // no host classes. The left panel holds two pages of ordinary widgets in layouts; pin it to keep it
-// open with the editor beside it.
+// open with the editor beside it. The "Ansicht" menu opens and shuts each panel from the keyboard
+// (F2, F3): the panel opens with the focus on its page, and Esc gives the focus back to the editor.
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
 
-// The first page: a button that tints the editor's page.
+// The first page: a button that tints the editor's page, and controls whose list, menu and message
+// box reach beyond the panel's edge. The panel stays open while one of them is up, wherever the
+// pointer goes, and while the focus is on the page.
 void fillFormatPage(zarel::TZarelAnimationPanelTabsheet* page, QTextEdit* editor) {
     auto* column = new QVBoxLayout(page);
     auto* tint = new QPushButton(QStringLiteral("Einfärben"), page);
     auto* wrap = new QCheckBox(QStringLiteral("Zeilen umbrechen"), page);
     wrap->setChecked(true);
+    auto* find = new QLineEdit(page);
+    find->setPlaceholderText(QStringLiteral("Suchen"));
+    auto* font = new QComboBox(page);
+    font->addItems({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
+                    QStringLiteral("DejaVu Serif"),
+                    QStringLiteral("DejaVu Sans Condensed (schmal, für lange Zeilen)"),
+                    QStringLiteral("DejaVu Serif Condensed (schmal, mit Serifen)"),
+                    QStringLiteral("Monospace"), QStringLiteral("Sans Serif"), QStringLiteral("Serif")});
+    // The combo box keeps to the panel's width; its list is as wide as its longest entry.
+    font->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    font->setMinimumContentsLength(8);
+    font->view()->setMinimumWidth(font->view()->sizeHintForColumn(0) + 24);
+    auto* convert = new QPushButton(QStringLiteral("Umwandeln"), page);
+    auto* menu = new QMenu(convert);
+    menu->addAction(QStringLiteral("Den ganzen Text in Großbuchstaben umwandeln"), editor,
+                    [editor] { editor->setPlainText(editor->toPlainText().toUpper()); });
+    menu->addAction(QStringLiteral("Den ganzen Text in Kleinbuchstaben umwandeln"), editor,
+                    [editor] { editor->setPlainText(editor->toPlainText().toLower()); });
+    convert->setMenu(menu);
+    auto* count = new QPushButton(QStringLiteral("Zeichen zählen"), page);
     column->addWidget(tint);
     column->addWidget(wrap);
+    column->addWidget(find);
+    column->addWidget(font);
+    column->addWidget(convert);
+    column->addWidget(count);
     column->addStretch();
+    QObject::connect(find, &QLineEdit::returnPressed, editor, [find, editor] { editor->find(find->text()); });
+    QObject::connect(font, &QComboBox::currentTextChanged, editor, [editor](const QString& family) {
+        editor->setFont(QFont(family.section(QStringLiteral(" ("), 0, 0)));
+    });
+    QObject::connect(count, &QPushButton::clicked, editor, [editor] {
+        QMessageBox::information(
+            editor->window(), QStringLiteral("Zeichen zählen"),
+            QStringLiteral("Der Text hat %1 Zeichen.").arg(editor->toPlainText().size()));
+    });
     QObject::connect(tint, &QPushButton::clicked, editor, [editor] {
         editor->setStyleSheet(QStringLiteral("QTextEdit { background: #FFF3B0; }"));
     });
@@ -75,7 +117,16 @@ int main(int argc, char* argv[]) {
     row->addWidget(editor, 1);
     row->addWidget(notes);
     window.setCentralWidget(central);
-    window.resize(800, 500);
+
+    // Each panel's toggle action: it opens the panel with the focus on its page, and shuts it again.
+    QMenu* view = window.menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    tools->toggleAction()->setShortcut(Qt::Key_F2);
+    notes->toggleAction()->setShortcut(Qt::Key_F3);
+    view->addAction(tools->toggleAction());
+    view->addAction(notes->toggleAction());
+
+    // An editor area of 800 x 500 below the menu bar.
+    window.resize(800, 500 + window.menuBar()->sizeHint().height());
     window.show();
     return application.exec();
 }

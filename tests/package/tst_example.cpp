@@ -1,7 +1,8 @@
 // The plain Qt example (examples/plain-qt) as a person uses it, built against an installed package:
-// a text editor between a left panel with two pages and a right panel. Hover opens the left panel over
-// the editor and leaving shuts it, the pin holds it open with the editor beside it, a click on a tab
-// switches pages and the button on a page tints the editor. ZAREL_DEMO names the program.
+// a text editor between a left panel with two pages and a right panel, below a menu bar. Hover opens
+// the left panel over the editor and leaving shuts it, the pin holds it open with the editor beside it,
+// a click on a tab switches pages, the button on a page tints the editor, and the toggle action's
+// shortcut (F2) opens the panel held with the pointer away until Esc. ZAREL_DEMO names the program.
 #include "EndToEnd.h"
 #include "X11Demo.h"
 
@@ -13,8 +14,9 @@ using namespace e2e;
 
 namespace {
 
-// The example's window: 800 x 500, the editor between a left panel opening to 200 and a right one
-// opening to 180. The panels' own colours are those of the demonstration window.
+// The example's window: an 800 x 500 area below its menu bar, the editor between a left panel opening
+// to 200 and a right one opening to 180. The panels' own colours are those of the demonstration window.
+// Places and pictures below are of that area.
 constexpr int kWidth = 800;
 constexpr int kHeight = 500;
 constexpr int kToolsOpen = 200;
@@ -62,13 +64,19 @@ private slots:
     void pinHoldsItOpenWithTheEditorBeside();
     void tabsAndThePageButton();
     void rightPanel();
+    void toggleActionShortcut();
 
 private:
     QString waitFor(const Check& check, const QString& state) {
-        return waitForScreen([this] { return FProgram->grab(); }, check, state);
+        return waitForScreen([this] { return grab(); }, check, state);
     }
+    // The area below the menu bar.
+    QImage grab() const { return FProgram->grab().copy(0, FMenuBar, kWidth, kHeight); }
+    QString moveTo(const QPoint& p) { return FProgram->moveTo(p + QPoint(0, FMenuBar)); }
+    QString clickAt(const QPoint& p) { return FProgram->clickAt(p + QPoint(0, FMenuBar)); }
 
     std::unique_ptr<X11Demo> FProgram;
+    int FMenuBar = 0;
 };
 
 void tst_Example::initTestCase() {
@@ -83,7 +91,11 @@ void tst_Example::init() {
     FProgram = std::make_unique<X11Demo>();
     const QString problem = FProgram->start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(FProgram->client().size(), QSize(kWidth, kHeight));
+    QCOMPARE(FProgram->client().width(), kWidth);
+    FMenuBar = FProgram->client().height() - kHeight;
+    QVERIFY2(FMenuBar > 10 && FMenuBar < 60,
+             qPrintable(QStringLiteral("client height %1: no menu bar above the 800 x 500 area")
+                            .arg(FProgram->client().height())));
     // Both panels shut to their strips, the editor between them.
     const QString wrong = waitFor(
         [](const QImage& image) {
@@ -104,7 +116,7 @@ void tst_Example::cleanup() {
 }
 
 void tst_Example::hoverOpensOverTheEditorAndLeavingShuts() {
-    QVERIFY(FProgram->moveTo(kOverToolsStrip).isEmpty());
+    QVERIFY(moveTo(kOverToolsStrip).isEmpty());
     QString wrong = waitFor(
         [](const QImage& image) {
             return firstOf(
@@ -117,7 +129,7 @@ void tst_Example::hoverOpensOverTheEditorAndLeavingShuts() {
         QStringLiteral("left panel open over the editor"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    QVERIFY(moveTo(kOverTheEditor).isEmpty());
     wrong = waitFor(
         [](const QImage& image) {
             return firstOf({leftEdgeAt(image, kShutWidth - 1), textIn(image, kTextBesideShut, kEditorFace)});
@@ -127,25 +139,24 @@ void tst_Example::hoverOpensOverTheEditorAndLeavingShuts() {
 }
 
 void tst_Example::pinHoldsItOpenWithTheEditorBeside() {
-    QVERIFY(FProgram->moveTo(kOverToolsStrip).isEmpty());
+    QVERIFY(moveTo(kOverToolsStrip).isEmpty());
     QString wrong = waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); },
                             QStringLiteral("open"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QVERIFY(FProgram->clickAt(kLeftPin).isEmpty());
-    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    QVERIFY(clickAt(kLeftPin).isEmpty());
+    QVERIFY(moveTo(kOverTheEditor).isEmpty());
     // Pinned, the panel stays open and the editor stands beside it: its text begins right of the panel.
     const Check pinned = [](const QImage& image) {
         return firstOf({leftEdgeAt(image, kToolsOpen - 1), textIn(image, kTextBesidePinned, kEditorFace)});
     };
     wrong = waitFor(pinned, QStringLiteral("pinned open, the editor beside it"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    wrong =
-        screenStays([this] { return FProgram->grab(); }, pinned, QStringLiteral("still pinned open"), 500);
+    wrong = screenStays([this] { return grab(); }, pinned, QStringLiteral("still pinned open"), 500);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // Unpinned with the pointer away, it shuts and the editor follows it back.
-    QVERIFY(FProgram->clickAt(kLeftPin).isEmpty());
-    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    QVERIFY(clickAt(kLeftPin).isEmpty());
+    QVERIFY(moveTo(kOverTheEditor).isEmpty());
     wrong = waitFor(
         [](const QImage& image) {
             return firstOf({leftEdgeAt(image, kShutWidth - 1), textIn(image, kTextBesideShut, kEditorFace)});
@@ -155,13 +166,13 @@ void tst_Example::pinHoldsItOpenWithTheEditorBeside() {
 }
 
 void tst_Example::tabsAndThePageButton() {
-    QVERIFY(FProgram->moveTo(kOverToolsStrip).isEmpty());
+    QVERIFY(moveTo(kOverToolsStrip).isEmpty());
     QString wrong = waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); },
                             QStringLiteral("open"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    const QImage formatPage = FProgram->grab();
+    const QImage formatPage = grab();
 
-    QVERIFY(FProgram->clickAt(kInfoTab).isEmpty());
+    QVERIFY(clickAt(kInfoTab).isEmpty());
     wrong = waitFor(
         [&formatPage](const QImage& image) {
             const QRect page(kShutWidth + 2, 31, kToolsOpen - kShutWidth - 6, 60);
@@ -176,7 +187,7 @@ void tst_Example::tabsAndThePageButton() {
         QStringLiteral("the second page"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-    QVERIFY(FProgram->clickAt(kFormatTab).isEmpty());
+    QVERIFY(clickAt(kFormatTab).isEmpty());
     wrong = waitFor(
         [](const QImage& image) {
             return filled(image, QRect(kFormatTab.x() - 8, kFormatTab.y(), 1, 1), kActiveTab,
@@ -184,8 +195,8 @@ void tst_Example::tabsAndThePageButton() {
         },
         QStringLiteral("the first page again"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QVERIFY(FProgram->clickAt(kTintButton).isEmpty());
-    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    QVERIFY(clickAt(kTintButton).isEmpty());
+    QVERIFY(moveTo(kOverTheEditor).isEmpty());
     wrong = waitFor(
         [](const QImage& image) {
             return filled(image, QRect(kOverTheEditor, QSize(1, 1)), kTinted,
@@ -196,19 +207,33 @@ void tst_Example::tabsAndThePageButton() {
 }
 
 void tst_Example::rightPanel() {
-    QVERIFY(FProgram->moveTo(kOverNotesStrip).isEmpty());
+    QVERIFY(moveTo(kOverNotesStrip).isEmpty());
     QString wrong = waitFor(
         [](const QImage& image) {
             return styleEdgeLineAt(image, kWidth - kNotesOpen, QStringLiteral("right panel's edge line"));
         },
         QStringLiteral("right panel open"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QVERIFY(FProgram->moveTo(kOverTheEditor).isEmpty());
+    QVERIFY(moveTo(kOverTheEditor).isEmpty());
     wrong = waitFor(
         [](const QImage& image) {
             return styleEdgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right panel's edge line"));
         },
         QStringLiteral("right panel shut"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_Example::toggleActionShortcut() {
+    // F2 opens the left panel and holds it open, the pointer over the editor; Esc shuts it.
+    QVERIFY(FProgram->keys({QStringLiteral("F2")}).isEmpty());
+    const Check open = [](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); };
+    QString wrong = waitFor(open, QStringLiteral("left panel open after F2"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    wrong = screenStays([this] { return grab(); }, open, QStringLiteral("held open after F2"), 500);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(FProgram->keys({QStringLiteral("Escape")}).isEmpty());
+    wrong = waitFor([](const QImage& image) { return leftEdgeAt(image, kShutWidth - 1); },
+                    QStringLiteral("left panel shut after Esc"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

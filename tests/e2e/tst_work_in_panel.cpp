@@ -1,0 +1,537 @@
+// Working inside a side panel of a plain QMainWindow (zarel-work-in-panel), on Xvfb with openbox,
+// driven with xdotool: a combo box's list and a button's menu that reach beyond the panel's edge, a
+// modal message box, Tab into a page, Enter on the focused panel, Esc, the toggle actions' shortcuts,
+// expand() and collapse() from code, and Ctrl+Tab. What the program reports on stdout (its state
+// lines) and the panel's edge line on the screen are both checked.
+#include "EndToEnd.h"
+#include "X11Demo.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+constexpr int kToolsOpen = 200;
+// Rows at the bottom of the central area that no popup of the page and no message box reaches: the
+// edge line is looked for there.
+constexpr int kEdgeBand = 40;
+
+// The left panel's edge line in column x of the central area, in the band at its bottom.
+QString edgeAt(const QImage& central, int x) {
+    return styleEdgeLineAt(central.copy(0, central.height() - kEdgeBand, central.width(), kEdgeBand), x,
+                           QStringLiteral("left panel's edge line"));
+}
+
+QString toolsOpen(const QImage& image) {
+    return edgeAt(image, kToolsOpen - 1);
+}
+QString toolsShut(const QImage& image) {
+    return edgeAt(image, kShutWidth - 1);
+}
+
+QRect rectFrom(const QStringList& fields, int first) {
+    return QRect(fields.value(first).toInt(), fields.value(first + 1).toInt(),
+                 fields.value(first + 2).toInt(), fields.value(first + 3).toInt());
+}
+
+// The program, its window and its state lines.
+class Program {
+public:
+    ~Program() {
+        if (FProcess.state() != QProcess::NotRunning) {
+            FProcess.kill();
+            FProcess.waitForFinished();
+        }
+    }
+
+    QString start() {
+        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcess.start(QStringLiteral(ZAREL_WORK_IN_PANEL_PROGRAM), {});
+        if (!FProcess.waitForStarted(10000))
+            return QStringLiteral("cannot start the program: ") + FProcess.errorString();
+        QString problem = expect(QStringLiteral("ready"));
+        if (!problem.isEmpty())
+            return problem;
+        const int central = find(QStringLiteral("central "), 0);
+        FCentral = rectFrom(FLines.value(central).split(' '), 1);
+        // What came before "ready" (the first focus, say) is still to be taken.
+        FNext = 0;
+        QString ids;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                runTool(QStringLiteral("xdotool"),
+                        {"search", "--onlyvisible", "--pid", QString::number(FProcess.processId())}, &ids);
+                return !ids.trimmed().isEmpty();
+            },
+            kDeadlineMs);
+        if (!shown)
+            return QStringLiteral("the program showed no window");
+        QString info;
+        problem = runTool(QStringLiteral("xwininfo"), {"-id", ids.split('\n').first().trimmed()}, &info);
+        if (!problem.isEmpty())
+            return problem;
+        const auto field = [&](const QString& name) {
+            for (const QString& line : info.split('\n'))
+                if (line.trimmed().startsWith(name))
+                    return line.section(':', 1).trimmed().toInt();
+            return -1;
+        };
+        FCentral.translate(field(QStringLiteral("Absolute upper-left X")),
+                           field(QStringLiteral("Absolute upper-left Y")));
+        return {};
+    }
+
+    QString close() {
+        if (FProcess.state() == QProcess::NotRunning)
+            return QStringLiteral("the program has ended on its own (exit code %1)").arg(FProcess.exitCode());
+        xdotool({"key", "--clearmodifiers", "alt+F4"});
+        if (!FProcess.waitForFinished(10000))
+            return QStringLiteral("the program did not end when its window was closed");
+        if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
+            return QStringLiteral("the program ended with exit code %1").arg(FProcess.exitCode());
+        return {};
+    }
+
+    // The central area on the screen: the editor between the panels.
+    QRect central() const { return FCentral; }
+    // The left panel's open edge, in screen coordinates.
+    int openEdge() const { return FCentral.x() + kToolsOpen; }
+
+    QImage grab() const {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, FCentral.x(), FCentral.y(), FCentral.width(), FCentral.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QString moveTo(const QPoint& global) {
+        return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
+    }
+    QString clickAt(const QPoint& global) {
+        return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"});
+    }
+    // A point of the central area, in screen coordinates.
+    QPoint inCentral(int x, int y) const { return FCentral.topLeft() + QPoint(x, y); }
+    QPoint overEditor() const { return inCentral(FCentral.width() / 2, FCentral.height() / 2); }
+    QPoint overToolsStrip() const { return inCentral(13, FCentral.height() / 2); }
+
+    QString key(const QString& name) { return xdotool({"key", "--clearmodifiers", name}); }
+    // Presses and holds the modifier keys, then presses and releases `key`.
+    QString pressWith(const QStringList& modifiers, const QString& key) {
+        QStringList arguments;
+        for (const QString& modifier : modifiers)
+            arguments << "keydown" << modifier;
+        return xdotool(arguments << "key" << key);
+    }
+    QString release(const QStringList& modifiers) {
+        QStringList arguments;
+        for (auto it = modifiers.crbegin(); it != modifiers.crend(); ++it)
+            arguments << "keyup" << *it;
+        return xdotool(arguments);
+    }
+
+    void command(const QString& line) {
+        FProcess.write((line + QLatin1Char('\n')).toUtf8());
+        FProcess.waitForBytesWritten(1000);
+    }
+
+    // Waits for `line` among the lines not yet taken; takes it and every line before it.
+    QString expect(const QString& line) {
+        return expectWhere([&](const QString& l) { return l == line; }, line);
+    }
+
+    // Waits for a line beginning with `prefix`; takes it and gives back the rest of it.
+    QString expectPrefix(const QString& prefix, QString* rest) {
+        const QString problem = expectWhere([&](const QString& l) { return l.startsWith(prefix); },
+                                            prefix + QStringLiteral("..."));
+        if (problem.isEmpty())
+            *rest = FLines.value(FNext - 1).mid(prefix.size());
+        return problem;
+    }
+
+    // Waits for all of `lines`, in any order, among the lines not yet taken; takes them and every line
+    // before the last of them.
+    QString expectAll(const QStringList& lines) {
+        int last = FNext;
+        QStringList missing;
+        (void)QTest::qWaitFor(
+            [&] {
+                pump();
+                missing.clear();
+                last = FNext;
+                for (const QString& line : lines) {
+                    const int at = FLines.indexOf(line, FNext);
+                    if (at < 0)
+                        missing << line;
+                    last = qMax(last, at + 1);
+                }
+                return missing.isEmpty() || FProcess.state() == QProcess::NotRunning;
+            },
+            kDeadlineMs);
+        if (!missing.isEmpty())
+            return QStringLiteral("\"%1\" not reported within %2 ms; since then: [%3]")
+                .arg(missing.join(QStringLiteral("\", \"")))
+                .arg(kDeadlineMs)
+                .arg(FLines.mid(FNext).join(QStringLiteral(" | ")));
+        FNext = last;
+        return {};
+    }
+
+    // The first line not yet taken that begins with `prefix`, or -1; takes nothing.
+    int find(const QString& prefix, int from) {
+        pump();
+        for (int i = from; i < FLines.size(); ++i)
+            if (FLines.at(i).startsWith(prefix))
+                return i;
+        return -1;
+    }
+    int next() const { return FNext; }
+
+    // The widget's global geometry as the program reports it.
+    QString where(const QString& name, QRect* geometry) {
+        command(QStringLiteral("where ") + name);
+        QString rest;
+        const QString problem = expectPrefix(QStringLiteral("at ") + name + QLatin1Char(' '), &rest);
+        *geometry = rectFrom(rest.split(' '), 0);
+        return problem;
+    }
+
+    QString unexpectedSince(int from, const QString& prefix) {
+        const int at = find(prefix, from);
+        return at < 0 ? QString() : QStringLiteral("unexpected \"%1\"").arg(FLines.at(at));
+    }
+
+    QString expectWhere(const std::function<bool(const QString&)>& matches, const QString& what) {
+        int found = -1;
+        (void)QTest::qWaitFor(
+            [&] {
+                pump();
+                for (int i = FNext; i < FLines.size() && found < 0; ++i)
+                    if (matches(FLines.at(i)))
+                        found = i;
+                return found >= 0 || FProcess.state() == QProcess::NotRunning;
+            },
+            kDeadlineMs);
+        if (found < 0)
+            return QStringLiteral("\"%1\" not reported within %2 ms; since then: [%3]")
+                .arg(what)
+                .arg(kDeadlineMs)
+                .arg(FLines.mid(FNext).join(QStringLiteral(" | ")));
+        FNext = found + 1;
+        return {};
+    }
+    // The last line taken.
+    QString taken() const { return FLines.value(FNext - 1); }
+
+private:
+    void pump() {
+        FPending += FProcess.readAllStandardOutput();
+        for (int end = FPending.indexOf('\n'); end >= 0; end = FPending.indexOf('\n')) {
+            FLines << QString::fromUtf8(FPending.left(end));
+            if (qEnvironmentVariableIsSet("WORK_IN_PANEL_ECHO"))
+                qInfo("program: %s", qPrintable(FLines.last()));
+            FPending.remove(0, end + 1);
+        }
+    }
+
+    QProcess FProcess;
+    QByteArray FPending;
+    QStringList FLines;
+    int FNext = 0;
+    QRect FCentral;
+};
+
+} // namespace
+
+class tst_WorkInPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void comboListBeyondTheEdge();
+    void buttonMenuBeyondTheEdge();
+    void modalBoxKeepsItOpen();
+    void tabIntoThePageOpensAndFocusHoldsIt();
+    void enterOnTheFocusedPanelAndEscBack();
+    void spaceOnTheFocusedPanel();
+    void toggleActionShortcuts();
+    void expandAndCollapseFromCode();
+    void ctrlTabSwitchesPages();
+    void ctrlTabFromInsideThePage();
+
+private:
+    QString waitFor(const Check& check, const QString& state) {
+        return waitForScreen([this] { return FProgram->grab(); }, check, state);
+    }
+    // The left panel stays open for `ms`: its edge line on the screen, and no report of a shutting.
+    QString staysOpen(const QString& state, int ms) {
+        const int from = FProgram->next();
+        return screenStays(
+            [this] { return FProgram->grab(); },
+            [this, from](const QImage& image) {
+                return firstOf(
+                    {toolsOpen(image), FProgram->unexpectedSince(from, QStringLiteral("expanded tools 0"))});
+            },
+            state, ms);
+    }
+    // Opens the left panel under the pointer.
+    QString hoverOpen() {
+        return firstOf({FProgram->moveTo(FProgram->overToolsStrip()),
+                        FProgram->expect(QStringLiteral("expanded tools 1")),
+                        FProgram->expect(QStringLiteral("finished tools open")),
+                        waitFor(toolsOpen, QStringLiteral("left panel open"))});
+    }
+    // After "expanded tools 0": the slide ends shut.
+    QString shutAgain() {
+        return firstOf({FProgram->expect(QStringLiteral("finished tools shut")),
+                        waitFor(toolsShut, QStringLiteral("left panel shut"))});
+    }
+
+    std::unique_ptr<Program> FProgram;
+};
+
+#define CHECK(expression)                                                                                    \
+    do {                                                                                                     \
+        const QString problem_ = (expression);                                                               \
+        QVERIFY2(problem_.isEmpty(), qPrintable(problem_));                                                  \
+    } while (false)
+
+void tst_WorkInPanel::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    for (const QString& tool : {QStringLiteral("xdotool"), QStringLiteral("xwininfo")})
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                 qPrintable(tool + " not found: run scripts/install-deps"));
+}
+
+void tst_WorkInPanel::init() {
+    // The pointer waits away from where the window will be until the window stands.
+    // Below the window, in the middle: on neither panel's side of its inner edge.
+    CHECK(xdotool({"mousemove", "400", "1000"}));
+    FProgram = std::make_unique<Program>();
+    CHECK(FProgram->start());
+    CHECK(FProgram->moveTo(FProgram->overEditor()));
+    CHECK(FProgram->expect(QStringLiteral("focus editor")));
+    CHECK(waitFor(toolsShut, QStringLiteral("left panel shut at start")));
+}
+
+void tst_WorkInPanel::cleanup() {
+    // No modifier stays held after a failure.
+    xdotool({"keyup", "shift", "keyup", "ctrl"});
+    const QString problem = FProgram->close();
+    FProgram.reset();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_WorkInPanel::comboListBeyondTheEdge() {
+    CHECK(hoverOpen());
+    QRect combo;
+    CHECK(FProgram->where(QStringLiteral("choice"), &combo));
+    QVERIFY2(combo.right() < FProgram->openEdge(), "the combo box lies inside the open panel");
+    CHECK(FProgram->clickAt(combo.center()));
+    QString rest;
+    CHECK(FProgram->expectPrefix(QStringLiteral("popup QComboBoxPrivateContainer "), &rest));
+    const QRect list = rectFrom(rest.split(' '), 0);
+    QVERIFY2(list.right() > FProgram->openEdge() + 60,
+             qPrintable(QStringLiteral("the list (%1) does not reach beyond the panel's edge at %2")
+                            .arg(rectText(list))
+                            .arg(FProgram->openEdge())));
+
+    // Into the part of the list beyond the edge, onto an item in its middle: it is highlighted, and
+    // the panel stays open although the pointer is beyond its edge.
+    const int from = FProgram->next();
+    CHECK(FProgram->moveTo(QPoint(FProgram->openEdge() + 40, list.center().y())));
+    // The list opens with the current item, the first, highlighted; the pointer highlights another.
+    const QString first = QStringLiteral("highlighted Eintrag 1 mit einer langen Beschreibung");
+    CHECK(FProgram->expectWhere(
+        [&](const QString& line) { return line.startsWith(QStringLiteral("highlighted ")) && line != first; },
+        QStringLiteral("another item highlighted")));
+    const QString item = FProgram->taken().mid(QStringLiteral("highlighted ").size());
+    CHECK(staysOpen(QStringLiteral("open while the list is up"), 600));
+    CHECK(FProgram->unexpectedSince(from, QStringLiteral("expanded tools 0")));
+
+    // Chosen there: the combo box shows it, and holding the focus it keeps the panel open.
+    CHECK(FProgram->clickAt(QPoint(FProgram->openEdge() + 40, list.center().y())));
+    CHECK(FProgram->expectAll(
+        {QStringLiteral("combo ") + item, QStringLiteral("popup-hidden QComboBoxPrivateContainer")}));
+    CHECK(staysOpen(QStringLiteral("open with the focus in the combo box"), 600));
+
+    // A click into the editor takes the focus out: the panel shuts.
+    CHECK(FProgram->clickAt(FProgram->overEditor()));
+    CHECK(FProgram->expectAll({QStringLiteral("focus editor"), QStringLiteral("expanded tools 0")}));
+    CHECK(shutAgain());
+}
+
+void tst_WorkInPanel::buttonMenuBeyondTheEdge() {
+    CHECK(hoverOpen());
+    QRect button;
+    CHECK(FProgram->where(QStringLiteral("actions"), &button));
+    CHECK(FProgram->clickAt(button.center()));
+    QString rest;
+    CHECK(FProgram->expectPrefix(QStringLiteral("popup actionsMenu "), &rest));
+    const QRect menu = rectFrom(rest.split(' '), 0);
+    QVERIFY2(menu.right() > FProgram->openEdge() + 60,
+             qPrintable(QStringLiteral("the menu (%1) does not reach beyond the panel's edge at %2")
+                            .arg(rectText(menu))
+                            .arg(FProgram->openEdge())));
+
+    const QPoint beyond(FProgram->openEdge() + 40, menu.center().y());
+    CHECK(FProgram->moveTo(beyond));
+    QString item;
+    CHECK(FProgram->expectPrefix(QStringLiteral("hovered "), &item));
+    CHECK(staysOpen(QStringLiteral("open while the menu is up"), 600));
+
+    CHECK(FProgram->clickAt(beyond));
+    CHECK(FProgram->expectAll({QStringLiteral("menu ") + item, QStringLiteral("popup-hidden actionsMenu")}));
+}
+
+void tst_WorkInPanel::modalBoxKeepsItOpen() {
+    CHECK(hoverOpen());
+    QRect button;
+    CHECK(FProgram->where(QStringLiteral("message"), &button));
+    CHECK(FProgram->clickAt(button.center()));
+    CHECK(FProgram->expect(QStringLiteral("modal shown QMessageBox")));
+    // The pointer far from the panel: it stays open while the box is up.
+    CHECK(FProgram->moveTo(FProgram->inCentral(FProgram->central().width() - 60, 20)));
+    CHECK(staysOpen(QStringLiteral("open while the message box is up"), 1000));
+
+    CHECK(FProgram->key(QStringLiteral("Return")));
+    CHECK(FProgram->expectAll({QStringLiteral("modal hidden QMessageBox"), QStringLiteral("box closed"),
+                               QStringLiteral("focus message")}));
+    // The focus is back on the page's button: the panel stays open until it leaves.
+    CHECK(staysOpen(QStringLiteral("open with the focus on the page's button"), 600));
+    CHECK(FProgram->clickAt(FProgram->overEditor()));
+    CHECK(FProgram->expectAll({QStringLiteral("focus editor"), QStringLiteral("expanded tools 0")}));
+    CHECK(shutAgain());
+}
+
+void tst_WorkInPanel::tabIntoThePageOpensAndFocusHoldsIt() {
+    // From the editor Tab goes to the panel, then into its page's first control.
+    CHECK(FProgram->key(QStringLiteral("Tab")));
+    CHECK(FProgram->expect(QStringLiteral("focus tools")));
+    CHECK(FProgram->key(QStringLiteral("Tab")));
+    CHECK(FProgram->expectAll({QStringLiteral("focus name"), QStringLiteral("expanded tools 1")}));
+    CHECK(waitFor(toolsOpen, QStringLiteral("open with the focus in the page")));
+    // The pointer is over the editor all along: the focus alone holds the panel open.
+    CHECK(staysOpen(QStringLiteral("open while the focus is in the page"), 1000));
+
+    // Typed text goes into the line edit on the page.
+    CHECK(xdotool({"type", "--clearmodifiers", "--", "abc"}));
+    // Shift+Tab back onto the panel itself: the focus has left the page, and the panel shuts.
+    CHECK(FProgram->key(QStringLiteral("shift+Tab")));
+    CHECK(FProgram->expectAll({QStringLiteral("focus tools"), QStringLiteral("expanded tools 0")}));
+    CHECK(shutAgain());
+    CHECK(FProgram->key(QStringLiteral("shift+Tab")));
+    CHECK(FProgram->expect(QStringLiteral("focus editor")));
+}
+
+void tst_WorkInPanel::enterOnTheFocusedPanelAndEscBack() {
+    FProgram->command(QStringLiteral("focus tools"));
+    CHECK(FProgram->expect(QStringLiteral("focus tools")));
+    CHECK(screenStays([this] { return FProgram->grab(); }, toolsShut,
+                      QStringLiteral("shut while only the panel itself holds the focus"), 300));
+
+    CHECK(FProgram->key(QStringLiteral("Return")));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded tools 1"), QStringLiteral("focus name")}));
+    CHECK(waitFor(toolsOpen, QStringLiteral("open after Enter")));
+    CHECK(staysOpen(QStringLiteral("held open after Enter"), 600));
+
+    CHECK(FProgram->key(QStringLiteral("Escape")));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded tools 0"), QStringLiteral("focus editor")}));
+    CHECK(waitFor(toolsShut, QStringLiteral("shut after Esc")));
+}
+
+void tst_WorkInPanel::spaceOnTheFocusedPanel() {
+    FProgram->command(QStringLiteral("focus tools"));
+    CHECK(FProgram->expect(QStringLiteral("focus tools")));
+    CHECK(FProgram->key(QStringLiteral("space")));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded tools 1"), QStringLiteral("focus name")}));
+    CHECK(waitFor(toolsOpen, QStringLiteral("open after Space")));
+    CHECK(FProgram->key(QStringLiteral("Escape")));
+    CHECK(FProgram->expect(QStringLiteral("expanded tools 0")));
+    CHECK(waitFor(toolsShut, QStringLiteral("shut after Esc")));
+}
+
+void tst_WorkInPanel::toggleActionShortcuts() {
+    CHECK(FProgram->key(QStringLiteral("F2")));
+    CHECK(FProgram->expectAll({QStringLiteral("action tools 1"), QStringLiteral("expanded tools 1"),
+                               QStringLiteral("focus name")}));
+    CHECK(waitFor(toolsOpen, QStringLiteral("open after F2")));
+    CHECK(staysOpen(QStringLiteral("held open by the action"), 600));
+
+    CHECK(FProgram->key(QStringLiteral("F2")));
+    CHECK(FProgram->expectAll({QStringLiteral("action tools 0"), QStringLiteral("expanded tools 0"),
+                               QStringLiteral("focus editor")}));
+    CHECK(waitFor(toolsShut, QStringLiteral("shut after F2 again")));
+
+    // The right panel's action, F3.
+    CHECK(FProgram->key(QStringLiteral("F3")));
+    CHECK(FProgram->expectAll({QStringLiteral("action notes 1"), QStringLiteral("expanded notes 1"),
+                               QStringLiteral("focus list"), QStringLiteral("finished notes open")}));
+    CHECK(FProgram->key(QStringLiteral("F3")));
+    CHECK(FProgram->expectAll({QStringLiteral("action notes 0"), QStringLiteral("expanded notes 0"),
+                               QStringLiteral("focus editor"), QStringLiteral("finished notes shut")}));
+}
+
+void tst_WorkInPanel::expandAndCollapseFromCode() {
+    FProgram->command(QStringLiteral("expand"));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded tools 1"), QStringLiteral("action tools 1")}));
+    CHECK(waitFor(toolsOpen, QStringLiteral("open after expand()")));
+    CHECK(staysOpen(QStringLiteral("held open by expand() with the pointer over the editor"), 1000));
+
+    FProgram->command(QStringLiteral("collapse"));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded tools 0"), QStringLiteral("action tools 0")}));
+    CHECK(waitFor(toolsShut, QStringLiteral("shut after collapse()")));
+
+    FProgram->command(QStringLiteral("toggle"));
+    CHECK(FProgram->expect(QStringLiteral("expanded tools 1")));
+    CHECK(waitFor(toolsOpen, QStringLiteral("open after toggle()")));
+    FProgram->command(QStringLiteral("toggle"));
+    CHECK(FProgram->expect(QStringLiteral("expanded tools 0")));
+    CHECK(waitFor(toolsShut, QStringLiteral("shut after toggle() again")));
+}
+
+// With the focus on the panel itself, Ctrl+Tab and Ctrl+Shift+Tab switch its pages, and the panel stays
+// shut. As a person does, the modifiers are held until the page has changed.
+void tst_WorkInPanel::ctrlTabSwitchesPages() {
+    FProgram->command(QStringLiteral("focus tools"));
+    CHECK(FProgram->expect(QStringLiteral("focus tools")));
+    CHECK(FProgram->pressWith({QStringLiteral("ctrl")}, QStringLiteral("Tab")));
+    CHECK(FProgram->expect(QStringLiteral("current tools 1")));
+    CHECK(FProgram->release({QStringLiteral("ctrl")}));
+    CHECK(FProgram->pressWith({QStringLiteral("ctrl"), QStringLiteral("shift")}, QStringLiteral("Tab")));
+    CHECK(FProgram->expect(QStringLiteral("current tools 0")));
+    CHECK(FProgram->release({QStringLiteral("ctrl"), QStringLiteral("shift")}));
+    const int from = FProgram->next();
+    CHECK(screenStays([this] { return FProgram->grab(); }, toolsShut,
+                      QStringLiteral("shut while the panel itself holds the focus"), 300));
+    CHECK(FProgram->unexpectedSince(from, QStringLiteral("focus ")));
+}
+
+// With the focus in a page's control of the open panel, Ctrl+Tab shows the next page with the focus on
+// its first control, and the panel stays open with the focus in it.
+void tst_WorkInPanel::ctrlTabFromInsideThePage() {
+    CHECK(FProgram->key(QStringLiteral("F2")));
+    CHECK(FProgram->expect(QStringLiteral("focus name")));
+    CHECK(waitFor(toolsOpen, QStringLiteral("open after F2")));
+
+    CHECK(FProgram->pressWith({QStringLiteral("ctrl")}, QStringLiteral("Tab")));
+    CHECK(FProgram->expectAll({QStringLiteral("current tools 1"), QStringLiteral("focus search")}));
+    CHECK(FProgram->release({QStringLiteral("ctrl")}));
+    const int from = FProgram->next();
+    const QString problem = firstOf({staysOpen(QStringLiteral("open after switching pages"), 600),
+                                     FProgram->unexpectedSince(from, QStringLiteral("focus "))});
+    // Today the panel passes the focus on from the new page's first control, as if that control were
+    // still behind the current page: it leaves the panel (here for the right panel) and the panel shuts.
+    QEXPECT_FAIL("", "the focus is passed on out of the panel after a page switch from its page", Abort);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+QTEST_MAIN(tst_WorkInPanel)
+#include "tst_work_in_panel.moc"

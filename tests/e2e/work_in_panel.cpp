@@ -1,0 +1,244 @@
+// A plain QMainWindow for working inside a side panel, driven from outside by tst_work_in_panel: an
+// editor between a left panel "Werkzeuge" (a page of controls: a line edit, a combo box whose list is
+// wider than the panel, a button with a menu wider than the panel, a button that opens a modal
+// message box; and a second page) and a right panel "Notizen". The panels' toggle actions sit in the
+// "Ansicht" menu with F2 and F3.
+//
+// It tells what happens as lines on stdout:
+//   central X Y W H            the central widget inside the window's client area (once, at start)
+//   ready                      the window is shown
+//   expanded <panel> 0|1       expandedChanged
+//   finished <panel> open|shut slideFinished
+//   current <panel> <index>    currentChanged
+//   action <panel> 0|1         the toggle action's checked state changed
+//   focus <name>               the focus moved to the widget of that object name (class name if none)
+//   popup <class> X Y W H      a popup window was shown, global geometry
+//   popup-hidden <class>
+//   modal shown|hidden <class> a modal window was shown or hidden
+//   highlighted <text>         the combo box's list highlights an item
+//   combo <text>               the combo box's current text changed
+//   hovered <text>             the button menu's item under the pointer
+//   menu <text>                an item of the button menu was chosen
+//   at <name> X Y W H          the answer to "where <name>": that widget's global geometry
+// and takes commands on stdin, one a line: "expand", "collapse", "toggle" (on the left panel),
+// "focus <name>" (focus the widget of that object name), "where <name>".
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString& line) {
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+QString nameOf(const QObject* object) {
+    if (!object)
+        return QStringLiteral("none");
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Reports popups and modal windows as they come and go.
+class WindowWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !widget->isWindow())
+            return false;
+        const bool shown = event->type() == QEvent::Show;
+        if (widget->windowType() == Qt::Popup)
+            say(shown ? QStringLiteral("popup %1 %2").arg(nameOf(widget), rectText(widget->geometry()))
+                      : QStringLiteral("popup-hidden %1").arg(nameOf(widget)));
+        else if (widget->isModal())
+            say(QStringLiteral("modal %1 %2").arg(shown ? "shown" : "hidden", nameOf(widget)));
+        return false;
+    }
+};
+
+void report(zarel::TZarelAnimationPanel* panel) {
+    const QString name = panel->objectName();
+    QObject::connect(panel, &zarel::TZarelAnimationPanel::expandedChanged, panel,
+                     [name](bool on) { say(QStringLiteral("expanded %1 %2").arg(name).arg(int(on))); });
+    QObject::connect(panel, &zarel::TZarelAnimationPanel::slideFinished, panel, [name](bool open) {
+        say(QStringLiteral("finished %1 %2").arg(name, open ? "open" : "shut"));
+    });
+    QObject::connect(panel, &zarel::TZarelAnimationPanel::currentChanged, panel,
+                     [name](int index) { say(QStringLiteral("current %1 %2").arg(name).arg(index)); });
+    QObject::connect(panel->toggleAction(), &QAction::toggled, panel,
+                     [name](bool on) { say(QStringLiteral("action %1 %2").arg(name).arg(int(on))); });
+}
+
+// The first page: the controls whose popups and dialogs reach beyond the panel.
+void fillControlsPage(zarel::TZarelAnimationPanelTabsheet* page, QWidget* window) {
+    auto* column = new QVBoxLayout(page);
+    auto* name = new QLineEdit(page);
+    name->setObjectName(QStringLiteral("name"));
+    auto* choice = new QComboBox(page);
+    choice->setObjectName(QStringLiteral("choice"));
+    for (int i = 1; i <= 12; ++i)
+        choice->addItem(QStringLiteral("Eintrag %1 mit einer langen Beschreibung").arg(i));
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choice->setMinimumContentsLength(8);
+    choice->view()->setMinimumWidth(340);
+    auto* actions = new QPushButton(QStringLiteral("Aktionen"), page);
+    actions->setObjectName(QStringLiteral("actions"));
+    auto* menu = new QMenu(actions);
+    menu->setObjectName(QStringLiteral("actionsMenu"));
+    for (const QString& text : {QStringLiteral("Markierten Text in Großbuchstaben umwandeln"),
+                                QStringLiteral("Markierten Text in Kleinbuchstaben umwandeln"),
+                                QStringLiteral("Leerzeichen am Zeilenende entfernen")})
+        menu->addAction(text);
+    actions->setMenu(menu);
+    auto* message = new QPushButton(QStringLiteral("Meldung"), page);
+    message->setObjectName(QStringLiteral("message"));
+    column->addWidget(name);
+    column->addWidget(choice);
+    column->addWidget(actions);
+    column->addWidget(message);
+    column->addStretch();
+
+    QObject::connect(choice, &QComboBox::highlighted, choice,
+                     [choice](int index) { say(QStringLiteral("highlighted ") + choice->itemText(index)); });
+    QObject::connect(choice, &QComboBox::currentTextChanged, choice,
+                     [](const QString& text) { say(QStringLiteral("combo ") + text); });
+    QObject::connect(menu, &QMenu::hovered, menu,
+                     [](QAction* action) { say(QStringLiteral("hovered ") + action->text()); });
+    QObject::connect(menu, &QMenu::triggered, menu,
+                     [](QAction* action) { say(QStringLiteral("menu ") + action->text()); });
+    QObject::connect(message, &QPushButton::clicked, window, [window] {
+        QMessageBox::information(
+            window, QStringLiteral("Meldung"),
+            QStringLiteral("Die Seitenleiste bleibt offen, solange diese Meldung steht."));
+        say(QStringLiteral("box closed"));
+    });
+}
+
+void fillInfoPage(zarel::TZarelAnimationPanelTabsheet* page) {
+    auto* column = new QVBoxLayout(page);
+    auto* search = new QLineEdit(page);
+    search->setObjectName(QStringLiteral("search"));
+    column->addWidget(search);
+    column->addWidget(new QLabel(QStringLiteral("Ein Editor mit zwei Seitenleisten."), page));
+    column->addStretch();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    WindowWatch watch;
+    application.installEventFilter(&watch);
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Arbeiten in der Seitenleiste"));
+    auto* central = new QWidget(&window);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* editor = new QTextEdit(central);
+    editor->setObjectName(QStringLiteral("editor"));
+    editor->setTabChangesFocus(true);
+    editor->setPlainText(QStringLiteral("Text"));
+
+    auto* tools = new zarel::TZarelAnimationPanel(central);
+    tools->setObjectName(QStringLiteral("tools"));
+    tools->setTitle(QStringLiteral("Werkzeuge"));
+    tools->setOpenWidth(200);
+    fillControlsPage(tools->addPage(QStringLiteral("Eingaben")), &window);
+    fillInfoPage(tools->addPage(QStringLiteral("Info")));
+
+    auto* notes = new zarel::TZarelAnimationPanel(central);
+    notes->setObjectName(QStringLiteral("notes"));
+    notes->setSide(zarel::TZarelAnimationPanel::Side::Right);
+    notes->setTitle(QStringLiteral("Notizen"));
+    notes->setOpenWidth(180);
+    auto* list = new QListWidget(notes->addPage(QStringLiteral("Liste")));
+    list->setObjectName(QStringLiteral("list"));
+    list->addItems({QStringLiteral("Einkaufen"), QStringLiteral("Anrufen")});
+    (new QVBoxLayout(list->parentWidget()))->addWidget(list);
+
+    row->addWidget(tools);
+    row->addWidget(editor, 1);
+    row->addWidget(notes);
+    window.setCentralWidget(central);
+
+    QMenu* view = window.menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    tools->toggleAction()->setShortcut(Qt::Key_F2);
+    notes->toggleAction()->setShortcut(Qt::Key_F3);
+    view->addAction(tools->toggleAction());
+    view->addAction(notes->toggleAction());
+
+    report(tools);
+    report(notes);
+    QObject::connect(&application, &QApplication::focusChanged, &application,
+                     [](QWidget*, QWidget* now) { say(QStringLiteral("focus ") + nameOf(now)); });
+
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&commands, &QSocketNotifier::activated, &application, [&] {
+        char buffer[256];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            commands.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, int(got));
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString command = QString::fromUtf8(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            if (command == QLatin1String("expand"))
+                tools->expand();
+            else if (command == QLatin1String("collapse"))
+                tools->collapse();
+            else if (command == QLatin1String("toggle"))
+                tools->toggle();
+            else if (command.startsWith(QLatin1String("focus "))) {
+                if (auto* target = window.findChild<QWidget*>(command.mid(6)))
+                    target->setFocus(Qt::OtherFocusReason);
+            } else if (command.startsWith(QLatin1String("where "))) {
+                if (auto* target = window.findChild<QWidget*>(command.mid(6)))
+                    say(QStringLiteral("at %1 %2")
+                            .arg(nameOf(target),
+                                 rectText(QRect(target->mapToGlobal(QPoint(0, 0)), target->size()))));
+            }
+        }
+    });
+
+    window.resize(800, 560);
+    editor->setFocus();
+    window.show();
+    QTimer::singleShot(0, &window, [&] {
+        say(QStringLiteral("central ") +
+            rectText(QRect(central->mapTo(&window, QPoint(0, 0)), central->size())));
+        say(QStringLiteral("ready"));
+    });
+    return application.exec();
+}
