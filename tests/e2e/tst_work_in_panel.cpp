@@ -527,9 +527,6 @@ void tst_WorkInPanel::ctrlTabFromInsideThePage() {
     const int from = FProgram->next();
     const QString problem = firstOf({staysOpen(QStringLiteral("open after switching pages"), 600),
                                      FProgram->unexpectedSince(from, QStringLiteral("focus "))});
-    // Today the panel passes the focus on from the new page's first control, as if that control were
-    // still behind the current page: it leaves the panel (here for the right panel) and the panel shuts.
-    QEXPECT_FAIL("", "the focus is passed on out of the panel after a page switch from its page", Abort);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
