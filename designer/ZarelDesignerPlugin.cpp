@@ -48,8 +48,12 @@ private:
 // Attaches a designer to the form window that will hold `widget`, once per form window.
 void attachFormDesigner(QWidget* widget) {
     QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(widget);
-    if (!form || form->findChild<FormWindowDesigner*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!form)
         return;
+    // (A class without its own meta-object: qobject_cast would take any child for one.)
+    for (const QObject* child : form->children())
+        if (dynamic_cast<const FormWindowDesigner*>(child))
+            return;
     host::AttachDesigner(form, new FormWindowDesigner(form));
 }
 

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <memory>
 
 using namespace host;
 using namespace zarel;
@@ -337,6 +338,7 @@ void tst_QtSurface::aPageMovesBetweenPanels() {
     QCOMPARE(a->currentIndex(), 0); // A2 is current now
     QVERIFY(a->ActivePage() != moved);
 
+    std::unique_ptr<QWidget> handedBack(a->pageWidget(0));
     a->removePage(0); // A's removal leaves B's page alone
     QCOMPARE(b->count(), 2);
     QCOMPARE(moved->AnimationPanel(), b);
