@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -167,9 +168,12 @@ bool TZarelAnimationPanelSlide::WorkInPanel() {
         FModal = modal && FOpen && !descendsFrom(&FPanel, modal) ? modal : nullptr;
     if (FPopup || FModal || FPressHeld)
         return true;
-    // A tooltip of the open panel may reach beyond its edge.
+    // A tooltip of the open panel may reach beyond its edge. (Looked for only while one shows: the
+    // watch runs 40 times a second.)
+    if (!FOpen || !QToolTip::isVisible())
+        return false;
     const std::optional<QPoint> cursor = platform().CursorPos();
-    if (FOpen && cursor)
+    if (cursor)
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->windowType() == Qt::ToolTip && window->isVisible() &&
                 window->geometry().contains(*cursor))

@@ -15,6 +15,22 @@ inline QString xdotool(const QStringList& arguments) {
     return runTool(QStringLiteral("xdotool"), arguments);
 }
 
+// Presses and holds the modifier keys, then presses and releases `key`.
+inline QString pressWith(const QStringList& modifiers, const QString& key) {
+    QStringList arguments;
+    for (const QString& modifier : modifiers)
+        arguments << "keydown" << modifier;
+    return xdotool(arguments << "key" << key);
+}
+
+// Lets go of the modifier keys, the last pressed first.
+inline QString release(const QStringList& modifiers) {
+    QStringList arguments;
+    for (auto it = modifiers.crbegin(); it != modifiers.crend(); ++it)
+        arguments << "keyup" << *it;
+    return xdotool(arguments);
+}
+
 // The demonstration program and its main window on an X display, driven with xdotool.
 class X11Demo {
 public:
@@ -120,20 +136,10 @@ public:
         return xdotool(QStringList{"key", "--clearmodifiers"} << names);
     }
 
-    // Presses and holds the modifier keys, then presses and releases `key`.
     QString pressWith(const QStringList& modifiers, const QString& key) {
-        QStringList arguments;
-        for (const QString& modifier : modifiers)
-            arguments << "keydown" << modifier;
-        return xdotool(arguments << "key" << key);
+        return e2e::pressWith(modifiers, key);
     }
-
-    QString release(const QStringList& modifiers) {
-        QStringList arguments;
-        for (auto it = modifiers.crbegin(); it != modifiers.crend(); ++it)
-            arguments << "keyup" << *it;
-        return xdotool(arguments);
-    }
+    QString release(const QStringList& modifiers) { return e2e::release(modifiers); }
 
     QString type(const QString& text) { return xdotool({"type", "--clearmodifiers", "--", text}); }
 

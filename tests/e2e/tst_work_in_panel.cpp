@@ -120,19 +120,10 @@ public:
     QPoint overToolsStrip() const { return inCentral(13, FCentral.height() / 2); }
 
     QString key(const QString& name) { return xdotool({"key", "--clearmodifiers", name}); }
-    // Presses and holds the modifier keys, then presses and releases `key`.
     QString pressWith(const QStringList& modifiers, const QString& key) {
-        QStringList arguments;
-        for (const QString& modifier : modifiers)
-            arguments << "keydown" << modifier;
-        return xdotool(arguments << "key" << key);
+        return e2e::pressWith(modifiers, key);
     }
-    QString release(const QStringList& modifiers) {
-        QStringList arguments;
-        for (auto it = modifiers.crbegin(); it != modifiers.crend(); ++it)
-            arguments << "keyup" << *it;
-        return xdotool(arguments);
-    }
+    QString release(const QStringList& modifiers) { return e2e::release(modifiers); }
 
     void command(const QString& line) {
         FProcess.write((line + QLatin1Char('\n')).toUtf8());
