@@ -425,12 +425,13 @@ class OwnershipTest(unittest.TestCase):
                 wait_until(lambda: steps.calls, "the first step of the slide")
                 delete(window, panel)
                 del panel
+                collect()  # what deleteLater() scheduled is done here at the latest
+                self.assertEqual(lifetimes.alive(), [])
+                steps_before = len(steps.calls)
                 finished = SignalRecorder(witness.panel.slideFinished)
                 witness.panel.toggle()
                 wait_until(lambda: finished.calls, "the other window's slide")
-                collect()
-                self.assertEqual(lifetimes.alive(), [])
-                self.assertLess(len(steps.calls), 3)
+                self.assertEqual(len(steps.calls), steps_before)
                 if not sip.isdeleted(window):
                     window.close()
                 del window
