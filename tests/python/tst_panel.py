@@ -18,7 +18,7 @@ import sys
 import unittest
 
 from PyQt6 import sip
-from PyQt6.QtCore import QEvent, QPoint
+from PyQt6.QtCore import QByteArray, QEvent, QPoint
 from PyQt6.QtGui import QAction, QColor, QCursor
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QHBoxLayout, QLabel, QLineEdit, QMainWindow, QWidget
@@ -170,6 +170,34 @@ class PropertiesTest(unittest.TestCase):
         self.assertIs(action.parent(), panel)
         self.assertTrue(action.isCheckable())
         self.assertEqual(action.text(), "Werkzeuge")
+
+
+class HoverSettingsTest(unittest.TestCase):
+    """The hover settings and the saved state, where the bindings declare them (python/sip)."""
+
+    def setUp(self):
+        if not hasattr(TZarelAnimationPanel, "OpenTrigger"):
+            self.skipTest("the bindings declare no hover settings")
+
+    def test_enums_and_their_signal(self):
+        panel = TZarelAnimationPanel()
+        triggers = SignalRecorder(panel.openTriggerChanged)
+        panel.setOpenTrigger(TZarelAnimationPanel.OpenTrigger.Click)
+        self.assertEqual(panel.openTrigger(), TZarelAnimationPanel.OpenTrigger.Click)
+        self.assertEqual(triggers.calls, [(TZarelAnimationPanel.OpenTrigger.Click,)])
+        panel.setHoverArea(TZarelAnimationPanel.HoverArea.HalfPlane)
+        self.assertEqual(panel.property("hoverArea"), TZarelAnimationPanel.HoverArea.HalfPlane)
+
+    def test_saved_state_round_trip(self):
+        panel = TZarelAnimationPanel()
+        panel.setOpenWidth(230)
+        panel.setPinned(True)
+        state = panel.saveState()
+        self.assertIsInstance(state, QByteArray)
+        restored = TZarelAnimationPanel()
+        self.assertTrue(restored.restoreState(state))
+        self.assertEqual(restored.saveState(), state)
+        self.assertFalse(restored.restoreState(b"kein Zustand"))
 
 
 class SignalsTest(unittest.TestCase):
