@@ -173,11 +173,7 @@ class PropertiesTest(unittest.TestCase):
 
 
 class HoverSettingsTest(unittest.TestCase):
-    """The hover settings and the saved state, where the bindings declare them (python/sip)."""
-
-    def setUp(self):
-        if not hasattr(TZarelAnimationPanel, "OpenTrigger"):
-            self.skipTest("the bindings declare no hover settings")
+    """The settings of how the panel opens, and the saved state."""
 
     def test_enums_and_their_signal(self):
         panel = TZarelAnimationPanel()
