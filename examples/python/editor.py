@@ -2,9 +2,12 @@
 """A text editor in a QMainWindow with a side panel at each edge, written in Python with PyQt6.
 
 The same window as the plain-Qt example (examples/plain-qt/main.cpp): the left panel holds two pages
-of ordinary widgets in layouts; pin it to keep it open with the editor beside it. The "Ansicht" menu
-opens and shuts each panel from the keyboard (F2, F3): the panel opens with the focus on its page, and
-Esc gives the focus back to the editor. What the panels do is printed as it happens (their signals).
+of ordinary widgets in layouts; it opens when the pointer rests on it for a moment, stays a moment
+after it has left, and its inner edge can be dragged wider; pin it to keep it open with the editor
+beside it. The right panel opens with a click on its tab and shuts with another, or with a click
+outside it. The "Ansicht" menu opens and shuts each panel from the keyboard (F2, F3): the panel opens
+with the focus on its page, and Esc gives the focus back to the editor. The panels' pins, widths and
+pages are kept between runs (QSettings). What the panels do is printed as it happens (their signals).
 
 Run it with the python3 that has PyQt6 (Debian's /usr/bin/python3), the module zarel on its path:
 
@@ -13,7 +16,7 @@ Run it with the python3 that has PyQt6 (Debian's /usr/bin/python3), the module z
 
 import sys
 
-from PyQt6.QtCore import Qt
+from PyQt6.QtCore import QByteArray, QCoreApplication, QSettings, Qt
 from PyQt6.QtGui import QFont, QKeySequence
 from PyQt6.QtWidgets import (QApplication, QCheckBox, QComboBox, QHBoxLayout, QLabel, QLineEdit,
                              QListWidget, QMainWindow, QMenu, QMessageBox, QPushButton, QTextEdit,
@@ -80,8 +83,20 @@ def report(panel):
         lambda index: print(f"{name}: Seite {panel.pageWidget(index).caption()}", flush=True))
 
 
+def remember(panel, key):
+    """Gives the panel the state it had when the program last ended, and keeps the one it has when it
+    ends."""
+    settings = QSettings()
+    if settings.contains(key) and not panel.restoreState(settings.value(key, type=QByteArray)):
+        print(f'The saved state of the panel "{panel.title()}" is damaged; the panel starts as new.',
+              file=sys.stderr, flush=True)
+    QCoreApplication.instance().aboutToQuit.connect(lambda: QSettings().setValue(key, panel.saveState()))
+
+
 def main():
     application = QApplication(sys.argv)
+    QCoreApplication.setOrganizationName("Zarel")
+    QCoreApplication.setApplicationName("plain-qt-example")
 
     window = QMainWindow()
     window.setWindowTitle("Zarel-Seitenleisten in einem Qt-Fenster")
@@ -96,6 +111,11 @@ def main():
     tools = TZarelAnimationPanel(central)
     tools.setTitle("Werkzeuge")
     tools.setOpenWidth(200)
+    # A pass of the pointer on its way to the window's edge does not open it; a short slip off it does
+    # not shut it.
+    tools.setHoverDelay(150)
+    tools.setLeaveDelay(300)
+    tools.setResizable(True)
     fill_format_page(tools.addPage("Format"), editor)
     fill_info_page(tools.addPage("Info"))
 
@@ -103,6 +123,7 @@ def main():
     notes.setSide(TZarelAnimationPanel.Side.Right)
     notes.setTitle("Notizen")
     notes.setOpenWidth(180)
+    notes.setOpenTrigger(TZarelAnimationPanel.OpenTrigger.Click)
     page = notes.addPage("Liste")
     items = QListWidget(page)
     items.addItems(["Einkaufen", "Anrufen"])
@@ -125,6 +146,8 @@ def main():
 
     # An editor area of 800 x 500 below the menu bar.
     window.resize(800, 500 + window.menuBar().sizeHint().height())
+    remember(tools, "tools/state")
+    remember(notes, "notes/state")
     window.show()
     return application.exec()
 

@@ -15,6 +15,7 @@ import os
 import queue
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import unittest
@@ -59,8 +60,12 @@ class ExampleTest(unittest.TestCase):
     def setUp(self):
         centre = application.primaryScreen().geometry().center()
         tool("xdotool", "mousemove", str(centre.x()), str(centre.y()))
+        # The example keeps its panels' states between runs: each run here starts from none.
+        self.config = tempfile.TemporaryDirectory()
+        self.addCleanup(self.config.cleanup)
         self.process = subprocess.Popen([os.environ["ZAREL_PYTHON"], os.environ["ZAREL_EXAMPLE"]],
-                                        stdout=subprocess.PIPE, text=True)
+                                        stdout=subprocess.PIPE, text=True,
+                                        env=dict(os.environ, XDG_CONFIG_HOME=self.config.name))
         self.lines = []
         self.unread = queue.Queue()
         threading.Thread(target=self.read_output, daemon=True).start()
@@ -133,19 +138,21 @@ class ExampleTest(unittest.TestCase):
         self.wait_for_line("Werkzeuge: zu")
         poll(lambda: self.colour_at(PAGE_SPOT, EDITOR_FACE), "the editor beside the shut panel")
 
-        # Pinned, it stays open while the pointer goes to the other side and opens the right panel.
+        # Pinned, it stays open while the pointer goes to the other side and a click opens the right
+        # panel.
         self.move_to(OVER_TOOLS_STRIP)
         self.lines.clear()
         self.wait_for_line("Werkzeuge: offen")
         self.click_at(LEFT_PIN)
         self.wait_for_line("Werkzeuge: angeheftet")
         self.move_to(OVER_THE_EDITOR)
-        self.move_to(OVER_NOTES_STRIP)
+        self.click_at(OVER_NOTES_STRIP)
         self.wait_for_line("Notizen: offen")
         self.assertNotIn("Werkzeuge: zu", self.lines)
         self.assertIsNone(self.colour_at(PAGE_SPOT, PAGE_FACE))
 
-        # A click on the second tab, then the pin again: the panel shuts once the pointer is away.
+        # A click on the second tab (outside the right panel, which shuts), then the pin again: the
+        # panel shuts once the pointer is away.
         self.click_at(INFO_TAB)
         self.wait_for_line("Werkzeuge: Seite Info")
         self.click_at(LEFT_PIN)
