@@ -25,6 +25,10 @@ TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
     d->FShutWhenShown = true;
     d->FQtFace = true;
     d->Slide.SetKeepOpenWhileFocused(true);
+    // Made in a right-to-left application, the panel lies at the other edge from the start.
+    if (d->PhysicalTyp() != d->FTyp)
+        d->ApplySide();
+    d->ApplyLook();
     SetParent(parent);
 }
 
@@ -83,6 +87,7 @@ void TZarelAnimationPanel::setTitle(const QString& title) {
     if (title == d->FLblCaption->Caption())
         return;
     d->FLblCaption->SetCaption(title);
+    d->HeaderResize(); // a right-to-left header keeps its title at its right end
     emit titleChanged(title);
 }
 
@@ -92,6 +97,10 @@ TZarelAnimationPanel::Side TZarelAnimationPanel::side() const {
 
 void TZarelAnimationPanel::setSide(Side side) {
     SetTyp(side == Side::Right ? TZarelAnimationPanelTyp::apRight : TZarelAnimationPanelTyp::apLeft);
+    // On Qt's face the whole panel is laid out for the new side at once; the host's Typ leaves the
+    // pages' margins and the header to their next insertion and resize.
+    if (d->FQtFace)
+        d->ApplySide();
 }
 
 TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QString& caption) {
@@ -255,8 +264,9 @@ void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
         return;
     }
     d->FLayoutSlot = geometry;
-    const int left = d->FTyp == TZarelAnimationPanelTyp::apRight ? geometry.x() + geometry.width() - Width()
-                                                                 : geometry.x();
+    const int left = d->PhysicalTyp() == TZarelAnimationPanelTyp::apRight
+                         ? geometry.x() + geometry.width() - Width()
+                         : geometry.x();
     SetBounds(left, geometry.y(), Width(), geometry.height());
 }
 

@@ -139,9 +139,9 @@ bool TZarelAnimationPanelSlide::MouseInPanel() const {
     if (!cursor)
         return false;
     const QPoint p = FPanel.mapFromGlobal(*cursor);
-    if (d.FTyp == TZarelAnimationPanelTyp::apLeft)
+    if (d.PhysicalTyp() == TZarelAnimationPanelTyp::apLeft)
         return p.x() <= FPanel.Width();
-    if (d.FTyp == TZarelAnimationPanelTyp::apRight)
+    if (d.PhysicalTyp() == TZarelAnimationPanelTyp::apRight)
         return p.x() >= 0;
     return false;
 }
