@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zarel {
@@ -74,12 +75,52 @@ struct TabPainting {
     TZarelAnimationPanelTyp typ;
 
     std::pair<int, int> Rows(int i) const { return tabRows(i, tabHeight, OT, H, OB); }
-    // The first and the last row that tab i may change (its focus frame included).
-    std::pair<int, int> Reach(int i) const {
-        const auto [Y1, Y2] = Rows(i);
+    // The first and the last row that a tab on `rows` may change (its focus frame included).
+    static std::pair<int, int> Reach(std::pair<int, int> rows) {
+        const auto [Y1, Y2] = rows;
         return {std::min(Y1, Y2) - FocusFrameInset, std::max(Y1, Y2) + FocusFrameInset};
     }
     bool ShowsCaption(std::pair<int, int> rows) const { return rows.second - rows.first >= TH; }
+    // The last of the tabs from `first` on that lie on `rows`, which tab `first` lies on. The rows never
+    // go back, so those tabs follow each other. Where the tabs grow downward, the last tab whose top
+    // edge lies on a row is the one before i * tabHeight + OT passes the row's lower half, and the
+    // tabs collapsed onto the row end one before it: the search starts there and looks at a tab or
+    // two, however many share the row.
+    int LastOnRows(int first, std::pair<int, int> rows, int n) const {
+        int known = first; // lies on the rows
+        if (tabHeight > 0) {
+            const long double estimate = std::floor((rows.first + 1.5L - OT) / tabHeight);
+            const int guess = int(std::clamp<long double>(estimate, first, n - 1));
+            if (Rows(guess) == rows) {
+                known = guess;
+            } else if (guess - 1 > first) {
+                if (Rows(guess - 1) == rows)
+                    return guess - 1;
+                return LastBetween(first, guess - 1, rows);
+            } else {
+                return first;
+            }
+        }
+        // Gallop on until a tab lies elsewhere, then look between.
+        int step = 1;
+        while (known + step < n && Rows(known + step) == rows) {
+            known += step;
+            step *= 2;
+        }
+        return LastBetween(known, std::min(known + step, n), rows);
+    }
+    // The last tab on `rows` from `known` (which lies on them) to before `beyond` (which does not, or
+    // is past the last tab).
+    int LastBetween(int known, int beyond, std::pair<int, int> rows) const {
+        while (beyond - known > 1) {
+            const int mid = known + (beyond - known) / 2;
+            if (Rows(mid) == rows)
+                known = mid;
+            else
+                beyond = mid;
+        }
+        return known;
+    }
 
     // Tab i, whole: outline, fill and focus frame where it is the active one, caption.
     void Draw(int i, std::pair<int, int> rows) const {
@@ -285,7 +326,7 @@ void TZarelAnimationPanelCaption::RenderTabs() {
     // rows, not by its pages: tabs wholly above or below the picture change no pixel, and a run of
     // tabs that lie on the same rows and are too low for a caption draws the same pixels as its last
     // tab alone. The active tab, with its fill and frame, is always drawn in its place.
-    const auto reaches = [&](int i) { return tabs.Reach(i); };
+    const auto reaches = [&](int i) { return TabPainting::Reach(tabs.Rows(i)); };
     int i = 0;
     if (tabHeight > 0) {
         // The rows grow with the index: find the first tab that reaches into the picture.
@@ -302,21 +343,11 @@ void TZarelAnimationPanelCaption::RenderTabs() {
     }
     while (i < n) {
         const std::pair<int, int> rows = tabs.Rows(i);
-        if (tabHeight > 0 && reaches(i).first >= H)
+        if (tabHeight > 0 && TabPainting::Reach(rows).first >= H)
             break; // this tab and all below it lie below the picture
         int last = i;
         if (i != tabs.Active && !tabs.ShowsCaption(rows)) {
-            // The rows never go back, so the tabs on these rows follow each other.
-            int lo = i;
-            int hi = n - 1;
-            while (lo < hi) {
-                const int mid = lo + (hi - lo + 1) / 2;
-                if (tabs.Rows(mid) == rows)
-                    lo = mid;
-                else
-                    hi = mid - 1;
-            }
-            last = lo;
+            last = tabs.LastOnRows(i, rows, n);
             if (tabs.Active > i && tabs.Active <= last)
                 last = tabs.Active - 1;
         }
