@@ -505,7 +505,7 @@ void TZarelAnimationPanel::SetFixed(bool value) {
         d->FImages->ListPinBtns->GetBitmap(d->FFixed ? 1 : 0, glyph);
         QImage glyph2x;
         d->FImages->ListPinBtns->GetBitmap2x(d->FFixed ? 1 : 0, glyph2x);
-        d->FPinButton->SetGlyph(glyph, glyph2x);
+        d->FPinButton->SetGlyph(d->GlyphForFace(glyph), d->GlyphForFace(glyph2x));
     }
     if (!changed)
         return;

@@ -14,7 +14,7 @@
 //   header face, outline, title           Button, Dark, ButtonText (against Button)
 //   page face, page outline               Window, Dark
 //   edge line                             Dark and Light (the host bevel's shadow and highlight)
-//   pin button face                       Button
+//   pin button face                       Button (the pin glyph's own background left out)
 //
 // A text colour that has a contrast below 4.5:1 against its fill is replaced by black or white,
 // whichever reads better there. A part whose own palette sets a role (a style-sheet rule aimed at the
@@ -128,6 +128,22 @@ void TZarelAnimationPanelPrivate::FollowLookOfPanel(TZarelAnimationPanelTabsheet
         shape.FollowPalette(&q, QPalette::Window);
     else if (shape.PaletteSource())
         shape.FollowPalette(nullptr, QPalette::Window);
+}
+
+QImage TZarelAnimationPanelPrivate::GlyphForFace(QImage glyphs) const {
+    if (!FQtFace || glyphs.isNull())
+        return glyphs;
+    // The glyphs' background is the colour of their bottom-left pixel, as a speed button's glyph
+    // names its transparent colour.
+    glyphs = glyphs.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = glyphs.pixel(0, glyphs.height() - 1);
+    for (int y = 0; y < glyphs.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(glyphs.scanLine(y));
+        for (int x = 0; x < glyphs.width(); ++x)
+            if (line[x] == background)
+                line[x] = 0;
+    }
+    return glyphs;
 }
 
 void TZarelAnimationPanel::Paint() {

@@ -29,6 +29,7 @@ TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
     if (d->PhysicalTyp() != d->FTyp)
         d->ApplySide();
     d->ApplyLook();
+    SetFixed(d->FFixed); // the pin without its glyph's background
     SetParent(parent);
 }
 

@@ -5,6 +5,7 @@
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelSlide.h"
 
+#include <QImage>
 #include <QRect>
 
 #include <limits>
@@ -46,6 +47,9 @@ public:
     /// A page that joins takes the look of the panel's face: the palette's colours on Qt's face, its
     /// Color and BorderColor on the host's.
     void FollowLookOfPanel(TZarelAnimationPanelTabsheet* page);
+    /// A pin glyph strip as the face shows it: as drawn on the host's face; on Qt's face without its
+    /// background, so that the pin stands on the palette's button face.
+    QImage GlyphForFace(QImage glyphs) const;
     void SwitchActivePage(TZarelAnimationPanelTabsheet* page);
     void DesignerModified();
     void PinButtonClick();

@@ -124,6 +124,8 @@ QRgb strongestInk(const QImage& image, const QRect& area, QRgb fill) {
 struct Seen {
     QRgb stripBackground, outline, activeFill, caption, activeCaption;
     QRgb headerFace, headerOutline, title, pageFace, pageOutline, panelBackground, edgeLine;
+    // Inside the pin button, beside the pin: its glyph's background, or the button's face.
+    QRgb besideThePin;
 };
 
 Seen seenOn(TZarelAnimationPanel* panel) {
@@ -153,6 +155,8 @@ Seen seenOn(TZarelAnimationPanel* panel) {
     seen.pageOutline = at(face, 26, 200);
     seen.panelBackground = at(face, W - 2, 200);
     seen.edgeLine = at(face, W - 1, 200);
+    const QPoint pin = parts.pinButton->mapTo(panel, QPoint(2, 2));
+    seen.besideThePin = at(face, pin.x(), pin.y());
     return seen;
 }
 
@@ -171,12 +175,13 @@ void compareSeen(const Seen& seen, const Seen& expected) {
     COMPARE_COLOUR(seen.pageOutline, expected.pageOutline);
     COMPARE_COLOUR(seen.panelBackground, expected.panelBackground);
     COMPARE_COLOUR(seen.edgeLine, expected.edgeLine);
+    COMPARE_COLOUR(seen.besideThePin, expected.besideThePin);
 }
 
 // The colours that a panel of Qt's face shows in a palette of these roles, its texts as given.
 Seen qtFaceColours(const Roles& r, QRgb caption, QRgb activeCaption, QRgb title) {
-    return {r.window, r.dark, r.highlight, caption, activeCaption, r.button,
-            r.dark,   title,  r.window,    r.dark,  r.window,      r.dark};
+    return {r.window, r.dark,   r.highlight, caption,  activeCaption, r.button, r.dark,
+            title,    r.window, r.dark,      r.window, r.dark,        r.button};
 }
 
 } // namespace
@@ -288,7 +293,8 @@ void tst_Appearance::styleSheetOnThePanelsType() {
     w.show();
     w.open(fixture->platform);
     Seen expected = qtFaceColours(Light, 0xE0E8F0, 0x000000, 0xE0E8F0);
-    expected.stripBackground = expected.headerFace = expected.pageFace = expected.panelBackground = 0x203040;
+    expected.stripBackground = expected.headerFace = expected.pageFace = expected.panelBackground =
+        expected.besideThePin = 0x203040;
     compareSeen(seenOn(w.panel), expected);
 }
 
@@ -360,6 +366,7 @@ void tst_Appearance::hostFaceKeepsItsColours() {
     COMPARE_COLOUR(seen.headerOutline, 0x9A9A9A);
     COMPARE_COLOUR(seen.pageFace, 0xF8F3EC);
     COMPARE_COLOUR(seen.pageOutline, 0x9A9A9A);
+    COMPARE_COLOUR(seen.besideThePin, 0xF8F3EC);
     form.close();
 }
 
