@@ -3,6 +3,7 @@
 // and overruled by a colour written in code or by a style sheet; the sides mirrored in a right-to-left
 // layout. On the host's face (a stored form): its fixed colours under any palette, its sides absolute.
 #include "HostTestCase.h"
+#include "Pictures.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -161,16 +162,21 @@ Seen seenOn(TZarelAnimationPanel* panel) {
 }
 
 #define COMPARE_COLOUR(actual, expected) QCOMPARE(hex(actual), hex(expected))
+// A text's colour: its strongest pixel within a few steps of it (a small glyph may cover no pixel whole).
+#define COMPARE_INK(actual, expected)                                                                        \
+    QVERIFY2(testing::channelsNear(actual, qRed(expected), qGreen(expected), qBlue(expected), 16),           \
+             qPrintable(QStringLiteral("%1 is %2, not near %3")                                              \
+                            .arg(QLatin1String(#actual), hex(actual), hex(expected))))
 
 void compareSeen(const Seen& seen, const Seen& expected) {
     COMPARE_COLOUR(seen.stripBackground, expected.stripBackground);
     COMPARE_COLOUR(seen.outline, expected.outline);
     COMPARE_COLOUR(seen.activeFill, expected.activeFill);
-    COMPARE_COLOUR(seen.caption, expected.caption);
-    COMPARE_COLOUR(seen.activeCaption, expected.activeCaption);
+    COMPARE_INK(seen.caption, expected.caption);
+    COMPARE_INK(seen.activeCaption, expected.activeCaption);
     COMPARE_COLOUR(seen.headerFace, expected.headerFace);
     COMPARE_COLOUR(seen.headerOutline, expected.headerOutline);
-    COMPARE_COLOUR(seen.title, expected.title);
+    COMPARE_INK(seen.title, expected.title);
     COMPARE_COLOUR(seen.pageFace, expected.pageFace);
     COMPARE_COLOUR(seen.pageOutline, expected.pageOutline);
     COMPARE_COLOUR(seen.panelBackground, expected.panelBackground);
@@ -360,8 +366,8 @@ void tst_Appearance::hostFaceKeepsItsColours() {
     COMPARE_COLOUR(seen.outline, 0x9A9A9A);
     COMPARE_COLOUR(seen.activeFill, 0xDCC3A6);
     // White window text would read at 1.1:1 on the strip: the captions are black.
-    COMPARE_COLOUR(seen.caption, 0x000000);
-    COMPARE_COLOUR(seen.activeCaption, 0x000000);
+    COMPARE_INK(seen.caption, 0x000000u);
+    COMPARE_INK(seen.activeCaption, 0x000000u);
     COMPARE_COLOUR(seen.headerFace, 0xF8F3EC);
     COMPARE_COLOUR(seen.headerOutline, 0x9A9A9A);
     COMPARE_COLOUR(seen.pageFace, 0xF8F3EC);

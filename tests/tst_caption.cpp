@@ -936,7 +936,10 @@ void tst_Caption::captionOnADarkDesktop() {
     for (int i = 0; i < 4; ++i) {
         const QRect ink = inkBox(actual, bare, model.tabRows[i] + 1, model.tabRows[i + 1] - 1);
         const TColor32 fill = bare.bitmap.Pixel(ink.left(), ink.top());
-        QCOMPARE(hex(strongestInk(actual, ink, fill)), hex(caption.rgb()));
+        // A small glyph may cover no pixel whole: its strongest pixel comes within a few steps.
+        const TColor32 seen = strongestInk(actual, ink, fill);
+        QVERIFY2(testing::channelsNear(seen, caption.red(), caption.green(), caption.blue(), 16),
+                 qPrintable(QStringLiteral("tab %1: %2").arg(i).arg(hex(seen))));
     }
     // Everything else keeps its colours.
     const QStringList wrong = differencesOutside(actual, bare.bitmap, [&](int x, int y) {
