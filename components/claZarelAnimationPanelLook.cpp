@@ -13,7 +13,7 @@
 //   focus frame dots                      the active tab's caption colour
 //   header face, outline, title           Button, Dark, ButtonText (against Button)
 //   page face, page outline               Window, Dark
-//   edge line                             Dark and Light (the host bevel's shadow and highlight)
+//   edge line                             Dark (the host bevel's shadow)
 //   pin button face                       Button (the pin glyph's own background left out)
 //
 // A text colour that has a contrast below 4.5:1 against its fill is replaced by black or white,

@@ -288,17 +288,19 @@ void tst_Appearance::colourWrittenInCodeStays() {
     QCOMPARE(w.pages[1]->color(), QColor::fromRgb(Dark.window));
 }
 
-// A style sheet's background and text colour on the panel's type reach the strip, the header, the
-// title and the pages, which draw themselves. (Under a style sheet Qt gives a widget the application's
-// palette, not its parent's: the palettes here are the application's.)
+// A style sheet's background, text and selection colours on the panel's type reach the strip, the
+// header, the title and the pages, which draw themselves. (Under a style sheet Qt gives a widget the
+// application's palette, not its parent's: the palettes here are the application's.)
 void tst_Appearance::styleSheetOnThePanelsType() {
     QApplication::setPalette(paletteOf(Light));
     Window w;
     w.window.setStyleSheet(
-        QStringLiteral("zarel--TZarelAnimationPanel { background: #203040; color: #E0E8F0; }"));
+        QStringLiteral("zarel--TZarelAnimationPanel { background: #203040; color: #E0E8F0;"
+                       " selection-background-color: #5A3C1E; selection-color: #FFFFFF; }"));
     w.show();
     w.open(fixture->platform);
-    Seen expected = qtFaceColours(Light, 0xE0E8F0, 0x000000, 0xE0E8F0);
+    Seen expected = qtFaceColours(Light, 0xE0E8F0, 0xFFFFFF, 0xE0E8F0);
+    expected.activeFill = 0x5A3C1E;
     expected.stripBackground = expected.headerFace = expected.pageFace = expected.panelBackground =
         expected.besideThePin = 0x203040;
     compareSeen(seenOn(w.panel), expected);
