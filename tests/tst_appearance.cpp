@@ -319,8 +319,9 @@ void tst_Appearance::styleSheetOnThePagesType() {
     compareSeen(seenOn(w.panel), expected);
 }
 
-// A shape panel made with a QWidget parent wears the palette's Window with a Dark outline; one made
-// with an owner shows its Color and BorderColor whatever the palette.
+// A shape panel made with a QWidget parent wears the palette's Window with a Dark outline, and so does
+// a page made so outside a side panel; one made with an owner shows its Color and BorderColor whatever
+// the palette.
 void tst_Appearance::shapePanelOfEachFace() {
     QApplication::setPalette(paletteOf(Dark));
     QWidget window;
@@ -333,6 +334,9 @@ void tst_Appearance::shapePanelOfEachFace() {
     hostFace->SetParent(&window);
     hostFace->SetBounds(150, 10, 100, 50);
     hostFace->setBorder(1);
+    auto* page = new TZarelAnimationPanelTabsheet(&window);
+    page->SetAlign(TAlign::alNone);
+    page->SetBounds(10, 100, 100, 50);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage picture = window.grab().toImage();
@@ -340,6 +344,8 @@ void tst_Appearance::shapePanelOfEachFace() {
     COMPARE_COLOUR(at(picture, 10, 30), Dark.dark);
     COMPARE_COLOUR(at(picture, 200, 30), 0xF8F3EC);
     COMPARE_COLOUR(at(picture, 150, 30), 0x9A9A9A);
+    COMPARE_COLOUR(at(picture, 50, 130), Dark.window);
+    COMPARE_COLOUR(at(picture, 10, 130), Dark.dark);
     QCOMPARE(qtFace->color(), QColor::fromRgb(Dark.window));
     QCOMPARE(hostFace->color(), QColor(0xF8, 0xF3, 0xEC));
 
