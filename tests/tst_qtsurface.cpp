@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -98,6 +99,8 @@ private slots:
     void layoutKeepsTheStripAndTheSlideLiesOver_data();
     void layoutKeepsTheStripAndTheSlideLiesOver();
     void layoutMakesRoomWhilePinnedAndFollowsTheUnpin();
+    void inASplitterAsInALayout_data();
+    void inASplitterAsInALayout();
     void pageWithALayoutShrinksWithThePanel();
     void pagesAsUicAddsThem();
     void insertAndRemovePages();
@@ -432,6 +435,88 @@ void tst_QtSurface::layoutMakesRoomWhilePinnedAndFollowsTheUnpin() {
     w.hover(fixture->platform);
     w.settle(fixture->platform);
     QCOMPARE(w.content->x(), Shut);
+}
+
+void tst_QtSurface::inASplitterAsInALayout_data() {
+    QTest::addColumn<TZarelAnimationPanel::Side>("side");
+    QTest::newRow("left") << TZarelAnimationPanel::Side::Left;
+    QTest::newRow("right") << TZarelAnimationPanel::Side::Right;
+}
+
+// A splitter places the panel as a layout does: shut, it takes its strip whatever sizes the splitter
+// is given; opened by hover it lies over its neighbour; pinned, the neighbour keeps beside it.
+void tst_QtSurface::inASplitterAsInALayout() {
+    QFETCH(TZarelAnimationPanel::Side, side);
+    const bool left = side == TZarelAnimationPanel::Side::Left;
+    QWidget window;
+    window.resize(600, 400);
+    auto* row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    row->addWidget(splitter);
+    auto* content = new QWidget;
+    auto* panel = new TZarelAnimationPanel(static_cast<QWidget*>(nullptr));
+    panel->setSide(side);
+    panel->addPage(QStringLiteral("Seite 1"));
+    panel->setOpenWidth(180);
+    splitter->addWidget(left ? static_cast<QWidget*>(panel) : content);
+    splitter->addWidget(left ? content : static_cast<QWidget*>(panel));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    testing::flushEvents();
+    const int handle = splitter->handleWidth();
+    const QRect strip(left ? 0 : 600 - Shut, 0, Shut, 400);
+    const QRect beside(left ? Shut + handle : 0, 0, 600 - Shut - handle, 400);
+    QCOMPARE(describe(panel->geometry()), describe(strip));
+    QCOMPARE(describe(content->geometry()), describe(beside));
+
+    // Sizes given in code, or a handle dragged, do not widen the strip nor shut an open panel.
+    splitter->setSizes({300, 300});
+    testing::flushEvents();
+    QCOMPARE(describe(panel->geometry()), describe(strip));
+    QCOMPARE(describe(content->geometry()), describe(beside));
+    QSplitterHandle* grip = splitter->handle(1);
+    const QPoint gripAt(handle / 2, 200);
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, gripAt);
+    QTest::mouseMove(grip, gripAt + QPoint(left ? 100 : -100, 0));
+    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, gripAt + QPoint(left ? 100 : -100, 0));
+    testing::flushEvents();
+    QCOMPARE(describe(panel->geometry()), describe(strip));
+    QCOMPARE(describe(content->geometry()), describe(beside));
+    const auto hover = [&] { testing::placeCursor(fixture->platform, panel, left ? 5 : Shut - 5, 200); };
+    const auto leave = [&] { fixture->platform.Cursor = window.mapToGlobal(QPoint(300, 200)); };
+    const auto settle = [&] {
+        const testing::PanelChildren parts(panel);
+        for (int i = 0; i < 200 && (i < 2 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
+             ++i)
+            fixture->platform.Advance(Tick);
+    };
+    hover();
+    settle();
+    const QRect open(left ? 0 : 600 - 180, 0, 180, 400);
+    QCOMPARE(describe(panel->geometry()), describe(open));
+    QCOMPARE(describe(content->geometry()), describe(beside)); // lain over
+    QCOMPARE(splitter->children().last(), panel);
+    splitter->setSizes({Shut, 600 - Shut});
+    testing::flushEvents();
+    QCOMPARE(describe(panel->geometry()), describe(open));
+    QVERIFY(panel->isExpanded());
+
+    // Pinned, the panel takes its open width and the neighbour keeps beside it.
+    panel->setPinned(true);
+    testing::flushEvents();
+    QCOMPARE(describe(panel->geometry()), describe(open));
+    QCOMPARE(describe(content->geometry()),
+             describe(QRect(left ? 180 + handle : 0, 0, 600 - 180 - handle, 400)));
+    panel->setPinned(false);
+    leave();
+    settle();
+    testing::flushEvents();
+    QCOMPARE(describe(panel->geometry()), describe(strip));
+    QCOMPARE(describe(content->geometry()), describe(beside));
+    QVERIFY(!panel->isExpanded());
+    window.close();
 }
 
 void tst_QtSurface::pageWithALayoutShrinksWithThePanel() {
