@@ -444,7 +444,9 @@ void tst_QtSurface::inASplitterAsInALayout_data() {
 }
 
 // A splitter places the panel as a layout does: shut, it takes its strip whatever sizes the splitter
-// is given; opened by hover it lies over its neighbour; pinned, the neighbour keeps beside it.
+// is given (none collapses it); opened by hover it lies over its neighbour; pinned, the neighbour keeps
+// beside it. The splitter holds [lead, panel, content] for a left panel, [content, panel, lead] for a
+// right one: the panel's place is the splitter's, not the edge of the splitter.
 void tst_QtSurface::inASplitterAsInALayout() {
     QFETCH(TZarelAnimationPanel::Side, side);
     const bool left = side == TZarelAnimationPanel::Side::Left;
@@ -455,66 +457,73 @@ void tst_QtSurface::inASplitterAsInALayout() {
     row->setSizeConstraint(QLayout::SetNoConstraint);
     auto* splitter = new QSplitter(Qt::Horizontal);
     row->addWidget(splitter);
+    auto* lead = new QWidget;
+    lead->setFixedWidth(60);
     auto* content = new QWidget;
     auto* panel = new TZarelAnimationPanel(static_cast<QWidget*>(nullptr));
     panel->setSide(side);
     panel->addPage(QStringLiteral("Seite 1"));
     panel->setOpenWidth(180);
-    splitter->addWidget(left ? static_cast<QWidget*>(panel) : content);
-    splitter->addWidget(left ? content : static_cast<QWidget*>(panel));
+    for (QWidget* w : left ? QList<QWidget*>{lead, panel, content} : QList<QWidget*>{content, panel, lead})
+        splitter->addWidget(w);
+    splitter->setCollapsible(splitter->indexOf(lead), false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     testing::flushEvents();
-    const int handle = splitter->handleWidth();
-    const QRect strip(left ? 0 : 600 - Shut, 0, Shut, 400);
-    const QRect beside(left ? Shut + handle : 0, 0, 600 - Shut - handle, 400);
-    QCOMPARE(describe(panel->geometry()), describe(strip));
-    QCOMPARE(describe(content->geometry()), describe(beside));
+    const int h = splitter->handleWidth();
+    // The panel's slot as a layout gives it: its width and the neighbour's left edge.
+    const auto slot = [&](int width) { return QRect(left ? 60 + h : 600 - 60 - h - width, 0, width, 400); };
+    const auto besideSlot = [&](int width) {
+        return left ? QRect(60 + h + width + h, 0, 600 - 60 - 2 * h - width, 400)
+                    : QRect(0, 0, 600 - 60 - 2 * h - width, 400);
+    };
+    QCOMPARE(describe(panel->geometry()), describe(slot(Shut)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
 
-    // Sizes given in code, or a handle dragged, do not widen the strip nor shut an open panel.
-    splitter->setSizes({300, 300});
-    testing::flushEvents();
-    QCOMPARE(describe(panel->geometry()), describe(strip));
-    QCOMPARE(describe(content->geometry()), describe(beside));
-    QSplitterHandle* grip = splitter->handle(1);
-    const QPoint gripAt(handle / 2, 200);
+    // Sizes given in code, a handle dragged, or the panel's size set to none: the strip stays.
+    for (const QList<int>& sizes :
+         {QList<int>{200, 200, 200}, QList<int>{60, 0, 540}, QList<int>{540, 0, 60}}) {
+        splitter->setSizes(sizes);
+        testing::flushEvents();
+        QCOMPARE(describe(panel->geometry()), describe(slot(Shut)));
+        QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
+    }
+    QSplitterHandle* grip = splitter->handle(left ? 2 : 1);
+    const QPoint gripAt(h / 2, 200);
     QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, gripAt);
     QTest::mouseMove(grip, gripAt + QPoint(left ? 100 : -100, 0));
     QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, gripAt + QPoint(left ? 100 : -100, 0));
     testing::flushEvents();
-    QCOMPARE(describe(panel->geometry()), describe(strip));
-    QCOMPARE(describe(content->geometry()), describe(beside));
-    const auto hover = [&] { testing::placeCursor(fixture->platform, panel, left ? 5 : Shut - 5, 200); };
-    const auto leave = [&] { fixture->platform.Cursor = window.mapToGlobal(QPoint(300, 200)); };
+    QCOMPARE(describe(panel->geometry()), describe(slot(Shut)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
+
     const auto settle = [&] {
         const testing::PanelChildren parts(panel);
         for (int i = 0; i < 200 && (i < 2 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
              ++i)
             fixture->platform.Advance(Tick);
     };
-    hover();
+    testing::placeCursor(fixture->platform, panel, left ? 5 : Shut - 5, 200);
     settle();
-    const QRect open(left ? 0 : 600 - 180, 0, 180, 400);
-    QCOMPARE(describe(panel->geometry()), describe(open));
-    QCOMPARE(describe(content->geometry()), describe(beside)); // lain over
+    QCOMPARE(describe(panel->geometry()), describe(slot(180)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut))); // lain over
     QCOMPARE(splitter->children().last(), panel);
-    splitter->setSizes({Shut, 600 - Shut});
+    splitter->setSizes({60, Shut, 600});
     testing::flushEvents();
-    QCOMPARE(describe(panel->geometry()), describe(open));
+    QCOMPARE(describe(panel->geometry()), describe(slot(180)));
     QVERIFY(panel->isExpanded());
 
     // Pinned, the panel takes its open width and the neighbour keeps beside it.
     panel->setPinned(true);
     testing::flushEvents();
-    QCOMPARE(describe(panel->geometry()), describe(open));
-    QCOMPARE(describe(content->geometry()),
-             describe(QRect(left ? 180 + handle : 0, 0, 600 - 180 - handle, 400)));
+    QCOMPARE(describe(panel->geometry()), describe(slot(180)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(180)));
     panel->setPinned(false);
-    leave();
+    fixture->platform.Cursor = window.mapToGlobal(QPoint(left ? 500 : 100, 200));
     settle();
     testing::flushEvents();
-    QCOMPARE(describe(panel->geometry()), describe(strip));
-    QCOMPARE(describe(content->geometry()), describe(beside));
+    QCOMPARE(describe(panel->geometry()), describe(slot(Shut)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
     QVERIFY(!panel->isExpanded());
     window.close();
 }
