@@ -92,6 +92,7 @@ private slots:
     void propertiesAndNotifySignals();
     void pinnedByCodeHoldsThePanelOpen();
     void pinClickReportsAfterOnFixedChange();
+    void pinClickedWhileShuttingOpensAgain();
     void steppedAndSlideFinished();
     void openWidthWrittenInCode();
     void aPageMovesBetweenPanels();
@@ -265,6 +266,24 @@ void tst_QtSurface::pinClickReportsAfterOnFixedChange() {
     QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton);
     QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton);
     QCOMPARE(order, (QStringList{"OnFixedChange", "pinnedChanged 1", "OnFixedChange", "pinnedChanged 0"}));
+}
+
+// On Qt's face a pinned panel is open: a pin clicked while the panel shuts holds it open again.
+void tst_QtSurface::pinClickedWhileShuttingOpensAgain() {
+    QtWindow w(false);
+    w.show();
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    w.leave(fixture->platform);
+    for (int i = 0; i < 4 && w.panel->Width() > 80; ++i)
+        fixture->platform.Advance(Tick);
+    QVERIFY(!w.panel->isExpanded());
+    QCOMPARE(w.panel->Width(), 80); // shutting
+    QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton);
+    w.settle(fixture->platform);
+    QVERIFY(w.panel->isPinned());
+    QVERIFY(w.panel->isExpanded());
+    QCOMPARE(w.panel->Width(), 100);
 }
 
 void tst_QtSurface::steppedAndSlideFinished() {

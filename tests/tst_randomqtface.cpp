@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <optional>
 #include <random>
 
 using namespace host;
@@ -428,7 +429,7 @@ private:
         if (chance(50))
             panel->setOpenWidth(between(30, 400));
         for (int i = below(4); i > 0; --i)
-            give(panel, newPageWidget(), -1);
+            give(panel, newPageWidget());
         FPanels << panel;
         place(panel, w);
         return panel;
@@ -705,11 +706,14 @@ private:
         return {nullptr, QStringLiteral("nothing")};
     }
 
-    void give(Panel* panel, QWidget* widget, int index) {
-        if (index < 0)
-            panel->addPage(widget);
+    // Gives `widget` to `panel`; the test no longer holds it once a panel has taken it.
+    void give(Panel* panel, QWidget* widget, std::optional<int> index = std::nullopt) {
+        if (index)
+            panel->insertPage(*index, widget);
         else
-            panel->insertPage(index, widget);
+            panel->addPage(widget);
+        if (widget && widget->parent())
+            FLoose.removeAll(widget);
     }
 
     QString addPage() {
@@ -722,7 +726,7 @@ private:
             return QStringLiteral("%1.addPage(caption)").arg(panel->objectName());
         }
         const auto [widget, what] = someWidgetFor(panel);
-        give(panel, widget, -1);
+        give(panel, widget);
         return QStringLiteral("%1.addPage(%2)").arg(panel->objectName(), what);
     }
 
@@ -732,7 +736,7 @@ private:
             return QStringLiteral("no panel");
         const int index = chance(15) ? extremeInt(0, 0) : between(-2, panel->count() + 2);
         const auto [widget, what] = someWidgetFor(panel);
-        panel->insertPage(index, widget);
+        give(panel, widget, index);
         return QStringLiteral("%1.insertPage(%2, %3)").arg(panel->objectName()).arg(index).arg(what);
     }
 
