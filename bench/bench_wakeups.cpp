@@ -7,16 +7,22 @@
 // voluntary context switches of all its threads are counted (every wake-up from a wait: a timer, an
 // event, a message from the X server) with its CPU time: while its window is the active one, while
 // another application's window is active, while its window is minimised, and once it is restored and
-// active again. The same is done with a plain Qt window of the same size for comparison.
+// active again. The same is done with a plain Qt window of the same size for comparison, and with a
+// plain Qt window that holds a side panel at each edge made as a Qt developer makes them (a QWidget
+// parent, in a layout): there the watch sleeps while the pointer is elsewhere.
 #include "BenchSupport.h"
 #include "ExternalProgram.h"
+
+#include <zarel/claZarelAnimationPanel.h>
 
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QThread>
 
 #include <cstdio>
@@ -162,11 +168,33 @@ QString describe(const Rest& r) {
         .arg(threads.isEmpty() ? QStringLiteral("no thread woke") : threads.join(QStringLiteral(", ")));
 }
 
+// A plain Qt window of the demonstration window's size: an editor between two side panels.
+int runPanelWindow(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(880, 634);
+    auto* row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* left = new zarel::TZarelAnimationPanel(&window);
+    left->addPage(QStringLiteral("Format"));
+    auto* right = new zarel::TZarelAnimationPanel(&window);
+    right->setSide(zarel::TZarelAnimationPanel::Side::Right);
+    right->addPage(QStringLiteral("Liste"));
+    row->addWidget(left);
+    row->addWidget(new QTextEdit(&window), 1);
+    row->addWidget(right);
+    window.show();
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc > 1 && !std::strcmp(argv[1], "--empty-window"))
         return runEmptyWindow(argc, argv);
+    if (argc > 1 && !std::strcmp(argv[1], "--panel-window"))
+        return runPanelWindow(argc, argv);
     QApplication application(argc, argv);
     if (argc < 2 || QApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "usage: zarel-bench-wakeups <zarel-panel-demo> [seconds]  (on an X display)\n");
@@ -185,6 +213,9 @@ int main(int argc, char* argv[]) {
     const States plain = measureStates(self, "--empty-window", self, seconds);
     if (!plain.ok)
         return 1;
+    const States qtFace = measureStates(self, "--panel-window", self, seconds);
+    if (!qtFace.ok)
+        return 1;
     const auto row = [&](const char* state, const Rest& o, const Rest& p) {
         std::printf("  %-12s zarel-panel-demo: %s\n", state, qPrintable(describe(o)));
         std::printf("  %-12s plain Qt window:  %s\n", "", qPrintable(describe(p)));
@@ -193,6 +224,7 @@ int main(int argc, char* argv[]) {
     row("inactive", ours.inactive, plain.inactive);
     row("minimised", ours.minimised, plain.minimised);
     row("active again", ours.activeAgain, plain.activeAgain);
+    std::printf("  %-12s Qt window with two panels: %s\n", "active", qPrintable(describe(qtFace.active)));
 
     const auto figure = [](const Rest& o, const Rest& p) {
         return QStringLiteral("%1/s, %2% CPU (plain Qt window %3/s, %4%)")
@@ -205,6 +237,10 @@ int main(int argc, char* argv[]) {
     result(QStringLiteral("5. Wake-ups at rest, active (%1)").arg(where), figure(ours.active, plain.active));
     result(QStringLiteral("5. Wake-ups at rest, active again after being minimised (%1)").arg(where),
            figure(ours.activeAgain, plain.activeAgain));
+    result(QStringLiteral("5. Wake-ups at rest, a Qt window with two panels, active (%1)").arg(where),
+           figure(qtFace.active, plain.active),
+           QStringLiteral("plain window + %1/s").arg(kLevelMargin, 0, 'f', 0),
+           verdict(qtFace.active.perSecond <= plain.active.perSecond + kLevelMargin));
     for (const auto& [state, o, p] : {std::tuple{"inactive", ours.inactive, plain.inactive},
                                       std::tuple{"minimised", ours.minimised, plain.minimised}})
         result(QStringLiteral("5. Wake-ups at rest, %1 (%2)").arg(QLatin1String(state), where), figure(o, p),

@@ -178,6 +178,7 @@ void TZarelAnimationPanel::Resize() {
         d->FHeader->SetBounds(3, 2, W - 29, 25);
         d->FBevel->SetBounds(0, 0, 1, H + 1);
     }
+    d->PlaceResizeGrip();
 }
 
 void TZarelAnimationPanelPrivate::HeaderResize() {

@@ -8,6 +8,7 @@
 
 #include <zarel/Export.h>
 
+#include <QByteArray>
 #include <QSize>
 
 class QAction;
@@ -31,8 +32,10 @@ class TZarelShapePanel;
 
 /// The animated side page panel: docked to the left or right edge of its parent, it holds pages of
 /// which one shows, a strip of tabs along its outer edge and a header with a title and a pin button.
-/// It lies shut, 27 pixels wide, and slides open while the pointer is on its side of its inner edge,
-/// unless it is pinned.
+/// It lies shut, 27 pixels wide, and slides open while the pointer is over it (or, on the host's
+/// face, anywhere on its side of its inner edge), unless it is pinned. How it opens (hover or click,
+/// delays, a press outside), how fast it slides, whether its edge can be dragged and what of it an
+/// application keeps between runs (saveState) are properties.
 ///
 /// The class has two faces over the same state. The host's, which stored forms and the
 /// demonstration program use (`Width`, `Fixed`, `Typ`, `ActivePage`, `OnAnimate`, ...), and Qt's:
@@ -51,13 +54,29 @@ class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanel : public host::TCustomPanel {
     Q_PROPERTY(Side side READ side WRITE setSide NOTIFY sideChanged)
     Q_PROPERTY(bool expanded READ isExpanded NOTIFY expandedChanged)
     Q_PROPERTY(bool keepOpenWhileFocused READ keepOpenWhileFocused WRITE setKeepOpenWhileFocused)
+    Q_PROPERTY(OpenTrigger openTrigger READ openTrigger WRITE setOpenTrigger NOTIFY openTriggerChanged)
+    Q_PROPERTY(int hoverDelay READ hoverDelay WRITE setHoverDelay NOTIFY hoverDelayChanged)
+    Q_PROPERTY(int leaveDelay READ leaveDelay WRITE setLeaveDelay NOTIFY leaveDelayChanged)
+    Q_PROPERTY(HoverArea hoverArea READ hoverArea WRITE setHoverArea NOTIFY hoverAreaChanged)
+    Q_PROPERTY(bool closeOnOutsideClick READ closeOnOutsideClick WRITE setCloseOnOutsideClick NOTIFY
+                   closeOnOutsideClickChanged)
+    Q_PROPERTY(bool animated READ isAnimated WRITE setAnimated NOTIFY animatedChanged)
+    Q_PROPERTY(int slideStep READ slideStep WRITE setSlideStep NOTIFY slideStepChanged)
+    Q_PROPERTY(bool resizable READ isResizable WRITE setResizable NOTIFY resizableChanged)
 
 public:
     /// The edge of the parent that the panel docks to.
     enum class Side { Left, Right };
     Q_ENUM(Side)
+    /// What opens a panel that is not pinned: the pointer resting over it, or a click on a tab.
+    enum class OpenTrigger { Hover, Click };
+    Q_ENUM(OpenTrigger)
+    /// Where the pointer opens the panel by hover: everything on the panel's side of its inner edge,
+    /// across the whole height of the screen (the host's rule), or the panel's own rectangle.
+    enum class HoverArea { HalfPlane, Panel };
+    Q_ENUM(HoverArea)
 
-    /// Width change per slide tick.
+    /// Width change per slide tick, unless slideStep says otherwise.
     static constexpr int SlideStep = 10;
     /// End width of every collapse, and the width of a loaded panel at run time.
     static constexpr int CollapsedWidth = 27;
@@ -68,6 +87,11 @@ public:
     static constexpr int MaximumOpenWidth = 8192;
     /// The height a layout should give the panel at least: its header and one tab.
     static constexpr int MinimumLayoutHeight = 96;
+    /// The longest hoverDelay and leaveDelay, in milliseconds: a panel that waits longer than a
+    /// minute is a mistake, not a wish.
+    static constexpr int MaximumDelay = 60000;
+    /// Width of the band at the inner edge of a resizable panel where a drag resizes it.
+    static constexpr int ResizeBand = 5;
 
     /// A panel docked at the left edge of `parent` (in a layout: where the layout puts it), shut to
     /// its strip when first shown, opening to `openWidth`.
@@ -145,6 +169,50 @@ public:
     /// the panel and gives the focus back. Give it a shortcut or put it in a menu.
     Q_INVOKABLE QAction* toggleAction() const;
 
+    /// What opens the panel: Hover (the pointer in the hover area, after hoverDelay) or Click (a click
+    /// on a tab opens it held open and shows that page; a click on the current tab of the open panel,
+    /// a click outside it or Esc shuts it). A tap on a tab always works as a click.
+    OpenTrigger openTrigger() const;
+    void setOpenTrigger(OpenTrigger trigger);
+    /// Milliseconds the pointer must rest in the hover area before the panel opens (0 to MaximumDelay;
+    /// 0 by default): a shorter pass starts no slide.
+    int hoverDelay() const;
+    void setHoverDelay(int ms);
+    /// Milliseconds the pointer may be away from the hover area before the panel shuts (0 to
+    /// MaximumDelay; 0 by default): coming back sooner keeps it open.
+    int leaveDelay() const;
+    void setLeaveDelay(int ms);
+    /// Where the pointer opens the panel: Panel (its own rectangle) for a panel made with a QWidget
+    /// parent, HalfPlane for one made with an owner or read from a stored form. With Panel, the
+    /// panel wakes the program only while the pointer is in it or something slides.
+    HoverArea hoverArea() const;
+    void setHoverArea(HoverArea area);
+    /// Whether a press outside the open panel shuts it at once, unless it is pinned (false by
+    /// default; with the Click trigger a click outside always shuts it). Presses in a popup or a
+    /// dialog of the panel are not outside.
+    bool closeOnOutsideClick() const;
+    void setCloseOnOutsideClick(bool close);
+    /// Whether the panel slides (true by default). Not animated, and also where the style's
+    /// SH_Widget_Animation_Duration is 0 (a desktop set to reduce animations), every slide is a
+    /// single step to its end.
+    bool isAnimated() const;
+    void setAnimated(bool animated);
+    /// Pixels per slide tick, 1 to MaximumOpenWidth (SlideStep by default).
+    int slideStep() const;
+    void setSlideStep(int step);
+    /// Whether the inner edge of the open panel can be dragged to set its open width, between the
+    /// width that shows the title and the pin and the parent's width less the strip (false by default).
+    bool isResizable() const;
+    void setResizable(bool resizable);
+
+    /// The pin, the open width and the current page, to be kept between runs (in QSettings, say) and
+    /// given back to restoreState(), as QSplitter::saveState.
+    Q_INVOKABLE QByteArray saveState() const;
+    /// Takes back a state from saveState(). A state that is truncated, damaged or of an unknown
+    /// version is refused: the result is false and nothing changes. A page index beyond the pages is
+    /// ignored, the rest taken.
+    Q_INVOKABLE bool restoreState(const QByteArray& state);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -167,6 +235,14 @@ signals:
     void currentChanged(int index);
     void titleChanged(const QString& title);
     void sideChanged(zarel::TZarelAnimationPanel::Side side);
+    void openTriggerChanged(zarel::TZarelAnimationPanel::OpenTrigger trigger);
+    void hoverDelayChanged(int ms);
+    void leaveDelayChanged(int ms);
+    void hoverAreaChanged(zarel::TZarelAnimationPanel::HoverArea area);
+    void closeOnOutsideClickChanged(bool close);
+    void animatedChanged(bool animated);
+    void slideStepChanged(int step);
+    void resizableChanged(bool resizable);
     /// When an opening or a shutting slide starts.
     void expandedChanged(bool expanded);
     /// After every slide step, with the new width (OnAnimate).

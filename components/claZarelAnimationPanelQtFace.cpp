@@ -4,6 +4,7 @@
 #include "claZarelAnimationPanel.h"
 
 #include "claZarelAnimationPanelCarrierPage.h"
+#include "claZarelAnimationPanelResizeGrip.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanelTabSheet_p.h"
 #include "claZarelAnimationPanel_p.h"
@@ -25,6 +26,7 @@ TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
     d->FShutWhenShown = true;
     d->FQtFace = true;
     d->Slide.SetKeepOpenWhileFocused(true);
+    d->Slide.SetHoverArea(HoverArea::Panel);
     SetParent(parent);
 }
 
@@ -222,6 +224,114 @@ QAction* TZarelAnimationPanel::toggleAction() const {
     connect(this, &TZarelAnimationPanel::titleChanged, action, &QAction::setText);
     d->FToggleAction = action;
     return action;
+}
+
+TZarelAnimationPanel::OpenTrigger TZarelAnimationPanel::openTrigger() const {
+    return d->Slide.OpenTrigger();
+}
+
+void TZarelAnimationPanel::setOpenTrigger(OpenTrigger trigger) {
+    if (trigger == d->Slide.OpenTrigger())
+        return;
+    d->Slide.SetOpenTrigger(trigger);
+    emit openTriggerChanged(trigger);
+}
+
+int TZarelAnimationPanel::hoverDelay() const {
+    return d->Slide.HoverDelay();
+}
+
+void TZarelAnimationPanel::setHoverDelay(int ms) {
+    ms = std::clamp(ms, 0, MaximumDelay);
+    if (ms == d->Slide.HoverDelay())
+        return;
+    d->Slide.SetHoverDelay(ms);
+    emit hoverDelayChanged(ms);
+}
+
+int TZarelAnimationPanel::leaveDelay() const {
+    return d->Slide.LeaveDelay();
+}
+
+void TZarelAnimationPanel::setLeaveDelay(int ms) {
+    ms = std::clamp(ms, 0, MaximumDelay);
+    if (ms == d->Slide.LeaveDelay())
+        return;
+    d->Slide.SetLeaveDelay(ms);
+    emit leaveDelayChanged(ms);
+}
+
+TZarelAnimationPanel::HoverArea TZarelAnimationPanel::hoverArea() const {
+    return d->Slide.HoverArea();
+}
+
+void TZarelAnimationPanel::setHoverArea(HoverArea area) {
+    if (area == d->Slide.HoverArea())
+        return;
+    d->Slide.SetHoverArea(area);
+    emit hoverAreaChanged(area);
+}
+
+bool TZarelAnimationPanel::closeOnOutsideClick() const {
+    return d->Slide.CloseOnOutsideClick();
+}
+
+void TZarelAnimationPanel::setCloseOnOutsideClick(bool close) {
+    if (close == d->Slide.CloseOnOutsideClick())
+        return;
+    d->Slide.SetCloseOnOutsideClick(close);
+    emit closeOnOutsideClickChanged(close);
+}
+
+bool TZarelAnimationPanel::isAnimated() const {
+    return d->Slide.Animated();
+}
+
+void TZarelAnimationPanel::setAnimated(bool animated) {
+    if (animated == d->Slide.Animated())
+        return;
+    d->Slide.SetAnimated(animated);
+    emit animatedChanged(animated);
+}
+
+int TZarelAnimationPanel::slideStep() const {
+    return d->Slide.Step();
+}
+
+void TZarelAnimationPanel::setSlideStep(int step) {
+    step = std::clamp(step, 1, MaximumOpenWidth);
+    if (step == d->Slide.Step())
+        return;
+    d->Slide.SetStep(step);
+    emit slideStepChanged(step);
+}
+
+bool TZarelAnimationPanel::isResizable() const {
+    return d->FResizeGrip != nullptr;
+}
+
+void TZarelAnimationPanel::setResizable(bool resizable) {
+    if (resizable == isResizable())
+        return;
+    if (resizable) {
+        d->FResizeGrip = new TZarelAnimationPanelResizeGrip(*this);
+        d->PlaceResizeGrip();
+    } else {
+        delete d->FResizeGrip;
+        d->FResizeGrip = nullptr;
+    }
+    emit resizableChanged(resizable);
+}
+
+void TZarelAnimationPanelPrivate::PlaceResizeGrip() {
+    if (!FResizeGrip)
+        return;
+    const bool atRest = Slide.Open() && q.Width() == FMaxWidth && !q.IsDesigning();
+    const int x = FTyp == TZarelAnimationPanelTyp::apRight ? 0 : q.Width() - TZarelAnimationPanel::ResizeBand;
+    FResizeGrip->setGeometry(x, 0, TZarelAnimationPanel::ResizeBand, q.Height());
+    FResizeGrip->setVisible(atRest);
+    if (atRest)
+        FResizeGrip->raise();
 }
 
 QSize TZarelAnimationPanel::sizeHint() const {

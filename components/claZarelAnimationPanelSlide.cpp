@@ -11,11 +11,15 @@
 #include <zarel/host/platform/Timer.h>
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointingDevice>
+#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
+#include <limits>
 
 namespace zarel {
 
@@ -29,6 +33,13 @@ bool descendsFrom(const QWidget* widget, const QWidget* ancestor) {
         if (widget == ancestor)
             return true;
     return false;
+}
+
+// The time that every delay has run out since.
+constexpr qint64 LongAgo = std::numeric_limits<qint64>::min() / 2;
+
+bool fromTouchScreen(const QMouseEvent& event) {
+    return event.pointingDevice() && event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
 bool takesTabFocus(const QWidget* widget) {
@@ -65,12 +76,21 @@ void TZarelAnimationPanelSlide::CreateTimers() {
     FTimerCollapse->SetOnTimer([this](TObject*) { CollapseTick(); });
 }
 
-bool TZarelAnimationPanelSlide::Watching() const {
-    return FTimerState->Enabled();
+void TZarelAnimationPanelSlide::SetWatching(bool on) {
+    FWatching = on;
+    FTimerState->SetEnabled(on);
 }
 
-void TZarelAnimationPanelSlide::SetWatching(bool on) {
-    FTimerState->SetEnabled(on);
+void TZarelAnimationPanelSlide::WakeWatch() {
+    if (FWatching && !FTimerState->Enabled() && !FPanel.IsDesigning())
+        FTimerState->SetEnabled(true);
+}
+
+bool TZarelAnimationPanelSlide::MaySleep(bool pointerInside) const {
+    // Over the half-plane the pointer comes and goes without an event: the watch must look.
+    return FHoverArea == TZarelAnimationPanel::HoverArea::Panel && !pointerInside && !FDelayPending &&
+           !FPopup && !FModal && !FPressHeld && !QToolTip::isVisible() && !FTimerExpand->Enabled() &&
+           !FTimerCollapse->Enabled();
 }
 
 bool TZarelAnimationPanelSlide::Expanding() const {
@@ -79,6 +99,17 @@ bool TZarelAnimationPanelSlide::Expanding() const {
 
 void TZarelAnimationPanelSlide::SetKeepOpenWhileFocused(bool keep) {
     FKeepOpenWhileFocused = keep;
+}
+
+void TZarelAnimationPanelSlide::SetOpenTrigger(TZarelAnimationPanel::OpenTrigger trigger) {
+    FOpenTrigger = trigger;
+    FHoverSince.reset();
+    WakeWatch();
+}
+
+void TZarelAnimationPanelSlide::SetHoverArea(TZarelAnimationPanel::HoverArea area) {
+    FHoverArea = area;
+    WakeWatch(); // the watch decides anew whether it may sleep
 }
 
 void TZarelAnimationPanelSlide::Expand(bool fromKeyboard) {
@@ -104,6 +135,7 @@ void TZarelAnimationPanelSlide::Collapse() {
     FPopup = nullptr;
     FModal = nullptr;
     FDismissed = MouseInPanel();
+    FAwaySince = LongAgo; // no leave delay: it shuts at once
     GiveFocusBack();
     Decide();
 }
@@ -124,13 +156,40 @@ bool TZarelAnimationPanelSlide::WantsOpen() {
         FDismissed = false;
     const bool working = WorkInPanel();
     FPointerWasInside = mouseInside || working;
+    // The pointer's part is weighed first, so that its delays count from the moment it comes or goes
+    // whatever else holds the panel meanwhile.
+    const bool hover = HoverWantsOpen(mouseInside);
     if ((d.FQtFace && d.FFixed) || FHeld || working)
         return true;
     if (FKeepOpenWhileFocused && FocusOnPage())
         return true;
-    if (FDismissed || (!FOpen && BlockedByModal()))
-        return false;
-    return mouseInside || FFocused;
+    return hover;
+}
+
+bool TZarelAnimationPanelSlide::HoverWantsOpen(bool pointerInside) {
+    FDelayPending = false;
+    const bool hovering = FOpenTrigger == TZarelAnimationPanel::OpenTrigger::Hover && !FDismissed &&
+                          (pointerInside || FFocused) && !(!FOpen && BlockedByModal());
+    const qint64 now = platform().NowMs();
+    if (hovering) {
+        FAwaySince.reset();
+        if (!FHoverSince)
+            FHoverSince = now;
+    } else {
+        FHoverSince.reset();
+        if (!FAwaySince)
+            FAwaySince = now;
+    }
+    if (FOpen) {
+        // Open, it shuts once the pointer has been away for the leave delay.
+        const bool stays = hovering || now - *FAwaySince < FLeaveDelay;
+        FDelayPending = !hovering && stays;
+        return stays;
+    }
+    // Shut, it opens once the pointer has rested for the hover delay: a shorter pass starts nothing.
+    const bool opens = hovering && now - *FHoverSince >= FHoverDelay;
+    FDelayPending = hovering && !opens;
+    return opens;
 }
 
 bool TZarelAnimationPanelSlide::MouseInPanel() const {
@@ -139,6 +198,8 @@ bool TZarelAnimationPanelSlide::MouseInPanel() const {
     if (!cursor)
         return false;
     const QPoint p = FPanel.mapFromGlobal(*cursor);
+    if (FHoverArea == TZarelAnimationPanel::HoverArea::Panel)
+        return FPanel.isVisible() && FPanel.rect().contains(p);
     if (d.FTyp == TZarelAnimationPanelTyp::apLeft)
         return p.x() <= FPanel.Width();
     if (d.FTyp == TZarelAnimationPanelTyp::apRight)
@@ -193,14 +254,17 @@ bool TZarelAnimationPanelSlide::BlockedByModal() const {
 
 void TZarelAnimationPanelSlide::StartExpand() {
     FOpen = true;
+    WakeWatch(); // the panel grows under a pointer that may not move
     FTimerCollapse->SetEnabled(false);
     FTimerExpand->SetEnabled(true);
     d.UpdateLayoutWidth();
+    d.PlaceResizeGrip();
     emit FPanel.expandedChanged(true);
 }
 
 void TZarelAnimationPanelSlide::StartCollapse() {
     FOpen = false;
+    WakeWatch();
     FTimerExpand->SetEnabled(false);
     FTimerCollapse->SetEnabled(true);
     // No control of a panel that is shutting keeps the keyboard focus: what is typed would go where
@@ -208,6 +272,7 @@ void TZarelAnimationPanelSlide::StartCollapse() {
     if (FocusOnPage())
         FPanel.setFocus(Qt::OtherFocusReason);
     d.UpdateLayoutWidth();
+    d.PlaceResizeGrip();
     emit FPanel.expandedChanged(false);
 }
 
@@ -215,16 +280,26 @@ void TZarelAnimationPanelSlide::Watch() {
     if (!platform().ApplicationActive())
         return;
     Decide();
+    if (MaySleep(FPointerWasInside))
+        FTimerState->SetEnabled(false);
+}
+
+int TZarelAnimationPanelSlide::StepWidth() const {
+    // A desktop that reduces animations tells Qt's styles so; they tell the widgets.
+    const bool animated =
+        FAnimated && FPanel.style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, &FPanel) != 0;
+    return animated ? FStep : TZarelAnimationPanel::MaximumOpenWidth;
 }
 
 void TZarelAnimationPanelSlide::ExpandTick() {
     const TChangeBracket bracket(FPanel);
-    FPanel.SetWidth(std::min(d.FMaxWidth, FPanel.Width() + TZarelAnimationPanel::SlideStep));
+    FPanel.SetWidth(std::min(d.FMaxWidth, FPanel.Width() + StepWidth()));
     if (FPanel.OnAnimate)
         FPanel.OnAnimate(&FPanel);
     emit FPanel.stepped(FPanel.Width());
     if (FPanel.Width() >= d.FMaxWidth) {
         FTimerExpand->SetEnabled(false);
+        d.PlaceResizeGrip();
         if (FPanel.OnStateChange)
             FPanel.OnStateChange(&FPanel);
         accessibility::slideFinished(&FPanel);
@@ -235,8 +310,7 @@ void TZarelAnimationPanelSlide::ExpandTick() {
 void TZarelAnimationPanelSlide::CollapseTick() {
     TChangeBracket bracket(FPanel);
     bracket.AlsoRedrawParent(); // a collapse uncovers what lies beside the panel
-    FPanel.SetWidth(
-        std::max(TZarelAnimationPanel::CollapsedWidth, FPanel.Width() - TZarelAnimationPanel::SlideStep));
+    FPanel.SetWidth(std::max(TZarelAnimationPanel::CollapsedWidth, FPanel.Width() - StepWidth()));
     if (FPanel.OnAnimate)
         FPanel.OnAnimate(&FPanel);
     emit FPanel.stepped(FPanel.Width());
@@ -313,15 +387,69 @@ void TZarelAnimationPanelSlide::GiveFocusBack() {
         FPanel.setFocus(Qt::OtherFocusReason);
 }
 
+bool TZarelAnimationPanelSlide::ClickOnStrip(const QMouseEvent& press) {
+    if (press.button() != Qt::LeftButton ||
+        (FOpenTrigger != TZarelAnimationPanel::OpenTrigger::Click && !fromTouchScreen(press)))
+        return false;
+    if (!FOpen) {
+        // Held open; the strip then shows the page whose tab was pressed, as it always does.
+        Expand(false);
+        return false;
+    }
+    const std::optional<int> tab = d.FCaption->PageIndexAt(qint16(press.position().toPoint().y()));
+    if (!tab || *tab != FPanel.TabIndex())
+        return false;
+    Collapse();
+    return true;
+}
+
+void TZarelAnimationPanelSlide::PressAnywhere(QObject* watched, const QMouseEvent& press) {
+    if (!FOpen || d.FFixed || InPanel(watched) || !watched->isWidgetType())
+        return;
+    // A press in a popup or a dialog of the panel is work in the panel; a press that closes a popup
+    // closes only the popup.
+    if (QApplication::activePopupWidget() || FModal)
+        return;
+    if (FCloseOnOutsideClick || FOpenTrigger == TZarelAnimationPanel::OpenTrigger::Click ||
+        fromTouchScreen(press))
+        Collapse();
+}
+
 bool TZarelAnimationPanelSlide::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        const auto& press = *static_cast<QMouseEvent*>(event);
+        WakeWatch();
         if (InPanel(watched))
             FPressHeld = true;
+        bool usedUp = false;
+        if (!FPanel.IsDesigning())
+            guarded([&] {
+                if (watched == d.FCaption)
+                    usedUp = ClickOnStrip(press);
+                else
+                    PressAnywhere(watched, press);
+            });
+        if (usedUp)
+            return true;
         break;
+    }
     case QEvent::MouseButtonRelease:
+        WakeWatch();
         if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
             FPressHeld = false;
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave:
+        // The pointer's coming and going over the panel wakes a watch that sleeps at rest.
+        if (InPanel(watched))
+            WakeWatch();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        // A popup, a tooltip or a dialog that comes or goes may hold the panel open or let it go.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            WakeWatch();
         break;
     case QEvent::FocusIn:
         // A control that nobody can see (on a page behind the current one, or in a shut panel that

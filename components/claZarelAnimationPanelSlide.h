@@ -2,30 +2,40 @@
 
 // Not installed: the side panel's own machinery.
 
+#include "claZarelAnimationPanel.h"
+
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 namespace host {
 class TTimer;
 }
 
+class QMouseEvent;
 class QWidget;
 
 namespace zarel {
 
-class TZarelAnimationPanel;
 class TZarelAnimationPanelPrivate;
 
 /// Decides whether a side panel is to be open, and slides it there: the one place where open or
 /// shut is decided. A panel is to be open while
-///   - it is held: opened from the keyboard, by the toggle action or by expand(), until Esc,
-///     collapse(), the action again or, for a keyboard opening, the focus leaving the panel;
+///   - it is held: opened from the keyboard, by the toggle action, by expand(), or by a click or a tap
+///     on a tab where that opens it, until Esc, collapse(), the action again, a click outside where
+///     that shuts it, or, for a keyboard opening, the focus leaving the panel;
 ///   - a person works in it: a popup opened from it is up, a modal dialog opened while it was open is
 ///     up, or a mouse button pressed in it is still down;
 ///   - the keyboard focus is in a control on one of its pages, where the panel keeps open while focused;
-///   - or the hover watch finds the pointer on its side of its inner edge (the window's own rule), unless
-///     a modal dialog blocks the panel's window or Esc dismissed it until the pointer next leaves.
-/// The slides themselves are the same ticks, steps and events whatever opened the panel.
+///   - or, with the Hover trigger, the hover watch finds the pointer in the hover area (on the panel's
+///     side of its inner edge, or on the panel itself) for hoverDelay, and until it has been away for
+///     leaveDelay; not while a modal dialog blocks the panel's window, nor after Esc dismissed it
+///     until the pointer next leaves.
+/// The slides themselves are the same ticks and events whatever opened the panel, by slideStep
+/// pixels, or in one tick when the panel is not animated.
+/// Over the panel's own rectangle the watch sleeps while the pointer is elsewhere and nothing is
+/// pending: the pointer's entering, presses, windows coming and going and every slide wake it.
 class TZarelAnimationPanelSlide : public QObject {
 public:
     TZarelAnimationPanelSlide(TZarelAnimationPanel& panel, TZarelAnimationPanelPrivate& d);
@@ -36,8 +46,8 @@ public:
 
     /// True from the start of an opening slide to the start of a shutting one.
     bool Open() const { return FOpen; }
-    /// Whether the hover watch runs; the pin stops it, unpinning starts it again.
-    bool Watching() const;
+    /// Whether the hover watch runs (or sleeps, to be woken); the pin stops it, unpinning starts it again.
+    bool Watching() const { return FWatching; }
     void SetWatching(bool on);
     /// True while an opening slide is under way.
     bool Expanding() const;
@@ -46,6 +56,23 @@ public:
 
     bool KeepOpenWhileFocused() const { return FKeepOpenWhileFocused; }
     void SetKeepOpenWhileFocused(bool keep);
+
+    /// The settings of the panel's properties of the same names; the setters take values already
+    /// checked.
+    TZarelAnimationPanel::OpenTrigger OpenTrigger() const { return FOpenTrigger; }
+    void SetOpenTrigger(TZarelAnimationPanel::OpenTrigger trigger);
+    int HoverDelay() const { return FHoverDelay; }
+    void SetHoverDelay(int ms) { FHoverDelay = ms; }
+    int LeaveDelay() const { return FLeaveDelay; }
+    void SetLeaveDelay(int ms) { FLeaveDelay = ms; }
+    TZarelAnimationPanel::HoverArea HoverArea() const { return FHoverArea; }
+    void SetHoverArea(TZarelAnimationPanel::HoverArea area);
+    bool CloseOnOutsideClick() const { return FCloseOnOutsideClick; }
+    void SetCloseOnOutsideClick(bool close) { FCloseOnOutsideClick = close; }
+    bool Animated() const { return FAnimated; }
+    void SetAnimated(bool animated) { FAnimated = animated; }
+    int Step() const { return FStep; }
+    void SetStep(int step) { FStep = step; }
 
     /// Opens the panel and holds it open; `fromKeyboard`: until the focus leaves the panel as well.
     void Expand(bool fromKeyboard);
@@ -68,6 +95,9 @@ protected:
 
 private:
     bool WantsOpen();
+    /// Whether the pointer, the delays and the trigger want the panel open.
+    bool HoverWantsOpen(bool pointerInside);
+    /// Whether the pointer is in the hover area.
     bool MouseInPanel() const;
     bool InPanel(const QObject* object) const;
     bool FocusOnPage() const;
@@ -76,8 +106,20 @@ private:
     void StartExpand();
     void StartCollapse();
     void Watch();
+    /// Lets the watch run again, where it sleeps at rest.
+    void WakeWatch();
+    /// Whether the watch may sleep: over the panel's own rectangle, with the pointer outside and
+    /// nothing to wait for.
+    bool MaySleep(bool pointerInside) const;
+    /// The width of the next slide step: slideStep pixels, or all the way without animation.
+    int StepWidth() const;
     void ExpandTick();
     void CollapseTick();
+    /// A press of the left button (or a tap) on the tab strip, with the Click trigger or from a
+    /// touch screen: opens the panel held, or shuts it on the current tab. True when it is used up.
+    bool ClickOnStrip(const QMouseEvent& press);
+    /// A press anywhere in the application: outside the panel it may shut it.
+    void PressAnywhere(QObject* watched, const QMouseEvent& press);
     void FocusChanged(QWidget* old, QWidget* now);
     /// A control of the panel that nobody can see: on a page behind the current one, or in a shut
     /// panel that does not open for the focus.
@@ -92,6 +134,23 @@ private:
     host::TTimer* FTimerCollapse = nullptr;
     bool FOpen = false;
     bool FFocused = false;
+    /// Not pinned: the watch runs, or sleeps until something wakes it.
+    bool FWatching = true;
+
+    TZarelAnimationPanel::OpenTrigger FOpenTrigger = TZarelAnimationPanel::OpenTrigger::Hover;
+    int FHoverDelay = 0;
+    int FLeaveDelay = 0;
+    TZarelAnimationPanel::HoverArea FHoverArea = TZarelAnimationPanel::HoverArea::HalfPlane;
+    bool FCloseOnOutsideClick = false;
+    bool FAnimated = true;
+    int FStep = TZarelAnimationPanel::SlideStep;
+    /// Since when the pointer has been in the hover area, or away from it (on the platform's clock);
+    /// empty while it is not. An away time that has run out at once (Esc, a click outside) is the
+    /// earliest time there is.
+    std::optional<qint64> FHoverSince;
+    std::optional<qint64> FAwaySince;
+    /// The last decision waits for a delay to run out.
+    bool FDelayPending = false;
 
     bool FKeepOpenWhileFocused = false;
     bool FHeld = false;

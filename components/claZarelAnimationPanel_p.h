@@ -19,6 +19,7 @@ class TTimer;
 namespace zarel {
 
 class TZarelAnimationPanelImages;
+class TZarelAnimationPanelResizeGrip;
 
 class TZarelAnimationPanelPrivate {
 public:
@@ -66,6 +67,10 @@ public:
     bool FQtFace = false;
     /// Made on the first call of toggleAction().
     QAction* FToggleAction = nullptr;
+    /// The band at the inner edge, while the panel is resizable (a child widget of the panel).
+    TZarelAnimationPanelResizeGrip* FResizeGrip = nullptr;
+    /// Puts the band at the inner edge, shown while the panel is open at rest.
+    void PlaceResizeGrip();
     /// True while a click of the pin is being handled: pinnedChanged comes after its OnFixedChange.
     bool FInPinClick = false;
     /// The current index that currentChanged last reported.

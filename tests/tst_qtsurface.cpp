@@ -66,7 +66,7 @@ struct QtWindow {
     }
     void hover(testing::VirtualPlatform& platform) { testing::placeCursor(platform, panel, 5, 200); }
     void leave(testing::VirtualPlatform& platform) {
-        platform.Cursor = window.mapToGlobal(QPoint(window.width() / 2, 200));
+        platform.MoveCursor(window.mapToGlobal(QPoint(window.width() / 2, 200)));
     }
 
     QWidget window;
@@ -331,7 +331,7 @@ void tst_QtSurface::openWidthWrittenInCode() {
     w.panel->setOpenWidth(300);
     w.settle(fixture->platform);
     QCOMPARE(w.panel->Width(), 300);
-    fixture->platform.Cursor = w.window.mapToGlobal(QPoint(550, 200)); // right of the open panel
+    fixture->platform.MoveCursor(w.window.mapToGlobal(QPoint(550, 200))); // right of the open panel
     for (int i = 0; i < 4 && w.panel->Width() == 300; ++i)
         fixture->platform.Advance(Tick);
     QCOMPARE(w.panel->Width(), 290); // shutting

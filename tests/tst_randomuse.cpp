@@ -288,7 +288,7 @@ private:
             where = QStringLiteral("anywhere");
             break;
         }
-        FPlatform.Cursor = panel->mapToGlobal(QPoint(x, y));
+        FPlatform.MoveCursor(panel->mapToGlobal(QPoint(x, y)));
         return QStringLiteral("cursor %1 of %2 at (%3, %4)").arg(where, panel->Name()).arg(x).arg(y);
     }
 

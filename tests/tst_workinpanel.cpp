@@ -86,7 +86,9 @@ struct QtWindow {
     }
     void hover(testing::VirtualPlatform& platform) { testing::placeCursor(platform, panel, 5, 200); }
     // Right of the panel's inner edge, over the editor.
-    void away(testing::VirtualPlatform& platform) { platform.Cursor = window.mapToGlobal(QPoint(450, 200)); }
+    void away(testing::VirtualPlatform& platform) {
+        platform.MoveCursor(window.mapToGlobal(QPoint(450, 200)));
+    }
     void focus(QWidget* widget, Qt::FocusReason reason = Qt::TabFocusReason) {
         widget->setFocus(reason);
         testing::flushEvents();

@@ -1,7 +1,10 @@
 // A text editor in a QMainWindow with a side panel at each edge, written in plain Qt: no stored form,
-// no host classes. The left panel holds two pages of ordinary widgets in layouts; pin it to keep it
-// open with the editor beside it. The "Ansicht" menu opens and shuts each panel from the keyboard
-// (F2, F3): the panel opens with the focus on its page, and Esc gives the focus back to the editor.
+// no host classes. The left panel holds two pages of ordinary widgets in layouts; it opens when the
+// pointer rests on it for a moment, stays a moment after it has left, and its inner edge can be dragged
+// wider; pin it to keep it open with the editor beside it. The right panel opens with a click on its
+// tab and shuts with another, or with a click outside it. The "Ansicht" menu opens and shuts each panel
+// from the keyboard (F2, F3): the panel opens with the focus on its page, and Esc gives the focus back
+// to the editor. The panels' pins, widths and pages are kept between runs (QSettings).
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 
@@ -18,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -84,10 +88,22 @@ void fillInfoPage(zarel::TZarelAnimationPanelTabsheet* page) {
     column->addStretch();
 }
 
+// Gives `panel` the state it had when the program last ended, and keeps the one it has when it ends.
+void remember(zarel::TZarelAnimationPanel* panel, const QString& key) {
+    const QSettings settings;
+    if (settings.contains(key) && !panel->restoreState(settings.value(key).toByteArray()))
+        qWarning("The saved state of the panel \"%s\" is damaged; the panel starts as new.",
+                 qPrintable(panel->title()));
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, panel,
+                     [panel, key] { QSettings().setValue(key, panel->saveState()); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zarel"));
+    QCoreApplication::setApplicationName(QStringLiteral("plain-qt-example"));
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Zarel-Seitenleisten in einem Qt-Fenster"));
@@ -102,6 +118,11 @@ int main(int argc, char* argv[]) {
     auto* tools = new zarel::TZarelAnimationPanel(central);
     tools->setTitle(QStringLiteral("Werkzeuge"));
     tools->setOpenWidth(200);
+    // A pass of the pointer on its way to the window's edge does not open it; a short slip off it does
+    // not shut it.
+    tools->setHoverDelay(150);
+    tools->setLeaveDelay(300);
+    tools->setResizable(true);
     fillFormatPage(tools->addPage(QStringLiteral("Format")), editor);
     fillInfoPage(tools->addPage(QStringLiteral("Info")));
 
@@ -109,6 +130,7 @@ int main(int argc, char* argv[]) {
     notes->setSide(zarel::TZarelAnimationPanel::Side::Right);
     notes->setTitle(QStringLiteral("Notizen"));
     notes->setOpenWidth(180);
+    notes->setOpenTrigger(zarel::TZarelAnimationPanel::OpenTrigger::Click);
     auto* list = new QListWidget(notes->addPage(QStringLiteral("Liste")));
     list->addItems({QStringLiteral("Einkaufen"), QStringLiteral("Anrufen")});
     (new QVBoxLayout(list->parentWidget()))->addWidget(list);
@@ -127,6 +149,8 @@ int main(int argc, char* argv[]) {
 
     // An editor area of 800 x 500 below the menu bar.
     window.resize(800, 500 + window.menuBar()->sizeHint().height());
+    remember(tools, QStringLiteral("tools/state"));
+    remember(notes, QStringLiteral("notes/state"));
     window.show();
     return application.exec();
 }

@@ -1,13 +1,18 @@
 // The plain Qt example (examples/plain-qt) as a person uses it, built against an installed package:
-// a text editor between a left panel with two pages and a right panel, below a menu bar. Hover opens
-// the left panel over the editor and leaving shuts it, the pin holds it open with the editor beside it,
-// a click on a tab switches pages, the button on a page tints the editor, and the toggle action's
-// shortcut (F2) opens the panel held with the pointer away until Esc. ZAREL_DEMO names the program.
+// a text editor between a left panel with two pages and a right panel, below a menu bar. Resting on
+// the left panel opens it over the editor (a quick pass does not) and leaving shuts it, the pin holds
+// it open with the editor beside it, its inner edge drags it wider, a click on a tab switches pages,
+// the button on a page tints the editor, a click opens and shuts the right panel, the toggle action's
+// shortcut (F2) opens the panel held with the pointer away until Esc, and the pin and the width are
+// there again in the next run (a damaged saved state is refused). ZAREL_DEMO names the program; each
+// test keeps the program's settings in a folder of its own (XDG_CONFIG_HOME).
 #include "EndToEnd.h"
 #include "X11Demo.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace e2e;
@@ -63,10 +68,31 @@ private slots:
     void hoverOpensOverTheEditorAndLeavingShuts();
     void pinHoldsItOpenWithTheEditorBeside();
     void tabsAndThePageButton();
-    void rightPanel();
+    void rightPanelOpensByClick();
     void toggleActionShortcut();
+    void aQuickPassDoesNotOpen();
+    void draggedWidthAndPinKeptForTheNextRun();
+    void aDamagedSavedStateIsRefused();
 
 private:
+    // Starts the program with this test's settings folder.
+    QString start() {
+        FProgram = std::make_unique<X11Demo>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FConfig->path());
+        const QString problem = FProgram->start(environment);
+        if (!problem.isEmpty())
+            return problem;
+        if (FProgram->client().width() != kWidth)
+            return QStringLiteral("client width %1, not %2").arg(FProgram->client().width()).arg(kWidth);
+        FMenuBar = FProgram->client().height() - kHeight;
+        if (FMenuBar <= 10 || FMenuBar >= 60)
+            return QStringLiteral("client height %1: no menu bar above the 800 x 500 area")
+                .arg(FProgram->client().height());
+        return {};
+    }
+    // Where the program keeps its settings.
+    QString settingsFile() const { return FConfig->filePath(QStringLiteral("Zarel/plain-qt-example.conf")); }
     QString waitFor(const Check& check, const QString& state) {
         return waitForScreen([this] { return grab(); }, check, state);
     }
@@ -75,6 +101,7 @@ private:
     QString moveTo(const QPoint& p) { return FProgram->moveTo(p + QPoint(0, FMenuBar)); }
     QString clickAt(const QPoint& p) { return FProgram->clickAt(p + QPoint(0, FMenuBar)); }
 
+    std::unique_ptr<QTemporaryDir> FConfig;
     std::unique_ptr<X11Demo> FProgram;
     int FMenuBar = 0;
 };
@@ -88,14 +115,10 @@ void tst_Example::initTestCase() {
 }
 
 void tst_Example::init() {
-    FProgram = std::make_unique<X11Demo>();
-    const QString problem = FProgram->start();
+    FConfig = std::make_unique<QTemporaryDir>();
+    QVERIFY(FConfig->isValid());
+    const QString problem = start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(FProgram->client().width(), kWidth);
-    FMenuBar = FProgram->client().height() - kHeight;
-    QVERIFY2(FMenuBar > 10 && FMenuBar < 60,
-             qPrintable(QStringLiteral("client height %1: no menu bar above the 800 x 500 area")
-                            .arg(FProgram->client().height())));
     // Both panels shut to their strips, the editor between them.
     const QString wrong = waitFor(
         [](const QImage& image) {
@@ -206,15 +229,26 @@ void tst_Example::tabsAndThePageButton() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
-void tst_Example::rightPanel() {
+void tst_Example::rightPanelOpensByClick() {
+    const Check shut = [](const QImage& image) {
+        return styleEdgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right panel's edge line"));
+    };
+    const Check open = [](const QImage& image) {
+        return styleEdgeLineAt(image, kWidth - kNotesOpen, QStringLiteral("right panel's edge line"));
+    };
+    // Resting on it opens nothing; a click on its tab opens it, and it stays open with the pointer away.
     QVERIFY(moveTo(kOverNotesStrip).isEmpty());
-    QString wrong = waitFor(
-        [](const QImage& image) {
-            return styleEdgeLineAt(image, kWidth - kNotesOpen, QStringLiteral("right panel's edge line"));
-        },
-        QStringLiteral("right panel open"));
+    QString wrong = screenStays([this] { return grab(); }, shut,
+                                QStringLiteral("right panel shut under the pointer"), 600);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(clickAt(kOverNotesStrip).isEmpty());
+    wrong = waitFor(open, QStringLiteral("right panel open after a click on its tab"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY(moveTo(kOverTheEditor).isEmpty());
+    wrong = screenStays([this] { return grab(); }, open, QStringLiteral("right panel held open"), 600);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // A click outside shuts it.
+    QVERIFY(clickAt(kOverTheEditor).isEmpty());
     wrong = waitFor(
         [](const QImage& image) {
             return styleEdgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right panel's edge line"));
@@ -234,6 +268,82 @@ void tst_Example::toggleActionShortcut() {
     QVERIFY(FProgram->keys({QStringLiteral("Escape")}).isEmpty());
     wrong = waitFor([](const QImage& image) { return leftEdgeAt(image, kShutWidth - 1); },
                     QStringLiteral("left panel shut after Esc"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_Example::aQuickPassDoesNotOpen() {
+    // On its way to the window's edge the pointer crosses the strip in a few hundredths of a second.
+    const QPoint from = FProgram->client().topLeft() + QPoint(0, FMenuBar);
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(from.x() + kOverToolsStrip.x()),
+                     QString::number(from.y() + kOverToolsStrip.y()), QStringLiteral("sleep"),
+                     QStringLiteral("0.04"), QStringLiteral("mousemove"),
+                     QString::number(from.x() + kOverTheEditor.x()),
+                     QString::number(from.y() + kOverTheEditor.y())})
+                .isEmpty());
+    const QString wrong = screenStays([this] { return grab(); },
+                                      [](const QImage& image) { return leftEdgeAt(image, kShutWidth - 1); },
+                                      QStringLiteral("left panel shut after a quick pass"), 600);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_Example::draggedWidthAndPinKeptForTheNextRun() {
+    constexpr int kDragged = kToolsOpen + 60;
+    QVERIFY(moveTo(kOverToolsStrip).isEmpty());
+    QString wrong = waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); },
+                            QStringLiteral("open"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(clickAt(kLeftPin).isEmpty());
+    // The inner edge, dragged 60 px to the right: the pinned panel takes the width, the editor follows.
+    const QPoint edge = FProgram->client().topLeft() + QPoint(kToolsOpen - 2, FMenuBar + 250);
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(edge.x()), QString::number(edge.y()),
+                     QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                     QString::number(edge.x() + 30), QString::number(edge.y()), QStringLiteral("mousemove"),
+                     QString::number(edge.x() + 60), QString::number(edge.y()), QStringLiteral("mouseup"),
+                     QStringLiteral("1")})
+                .isEmpty());
+    const Check wider = [](const QImage& image) {
+        return firstOf({leftEdgeAt(image, kDragged - 1),
+                        textIn(image, kTextBesidePinned.translated(kDragged - kToolsOpen, 0), kEditorFace)});
+    };
+    wrong = waitFor(wider, QStringLiteral("pinned open 260 px wide, the editor beside it"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // The next run shows it so again.
+    QString problem = FProgram->close();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(moveTo(kOverTheEditor).isEmpty());
+    wrong = waitFor(wider, QStringLiteral("the next run: pinned open 260 px wide"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_Example::aDamagedSavedStateIsRefused() {
+    QString problem = FProgram->close();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QFile settings(settingsFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray sound = settings.readAll();
+    settings.close();
+    QVERIFY2(sound.contains("state=@ByteArray("), sound.constData());
+    // One state cut short, the other not a state at all: the panels start as new, and the program
+    // works as ever.
+    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write(
+        QByteArray("[tools]\nstate=@ByteArray(\\0\\0\\0\\x1)\n[notes]\nstate=@ByteArray(zu kurz)\n"));
+    settings.close();
+    problem = start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QString wrong = waitFor(
+        [](const QImage& image) {
+            return firstOf({leftEdgeAt(image, kShutWidth - 1),
+                            styleEdgeLineAt(image, kWidth - kShutWidth, QStringLiteral("right edge line"))});
+        },
+        QStringLiteral("both panels shut as new"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(moveTo(kOverToolsStrip).isEmpty());
+    wrong = waitFor([](const QImage& image) { return leftEdgeAt(image, kToolsOpen - 1); },
+                    QStringLiteral("the left panel opens at its own width"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

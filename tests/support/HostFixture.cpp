@@ -57,7 +57,7 @@ void flushEvents() {
 }
 
 void placeCursor(VirtualPlatform& platform, const host::TControl* control, int x, int y) {
-    platform.Cursor = control->mapToGlobal(QPoint(x, y));
+    platform.MoveCursor(control->mapToGlobal(QPoint(x, y)));
 }
 
 int renderCount(const QWidget* strip) {

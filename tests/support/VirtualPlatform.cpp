@@ -1,6 +1,8 @@
 #include "VirtualPlatform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <algorithm>
 
 namespace testing {
@@ -38,6 +40,35 @@ VirtualPlatform::~VirtualPlatform() {
 
 std::unique_ptr<host::TimerDriver> VirtualPlatform::CreateTimer(std::function<void()> onTick) {
     return std::make_unique<VirtualTimerDriver>(this, std::move(onTick));
+}
+
+void VirtualPlatform::MoveCursor(std::optional<QPoint> global) {
+    Cursor = global;
+    QWidget* under = global ? QApplication::widgetAt(*global) : nullptr;
+    if (under == FUnderCursor)
+        return;
+    // As Qt does: Leave for each widget left, innermost first; Enter for each widget entered,
+    // outermost first. Widgets that hold both the old and the new one hear nothing.
+    QList<QWidget*> left;
+    for (QWidget* w = FUnderCursor; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        left << w;
+    QList<QWidget*> entered;
+    for (QWidget* w = under; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        entered.prepend(w);
+    while (!left.isEmpty() && !entered.isEmpty() && left.last() == entered.first()) {
+        left.removeLast();
+        entered.removeFirst();
+    }
+    FUnderCursor = under;
+    for (QWidget* w : left) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
+    }
+    for (QWidget* w : entered) {
+        const QPointF local = w->mapFromGlobal(QPointF(*global));
+        QEnterEvent enter(local, w->window()->mapFromGlobal(QPointF(*global)), QPointF(*global));
+        QCoreApplication::sendEvent(w, &enter);
+    }
 }
 
 void VirtualPlatform::SetActive(bool active) {

@@ -3,7 +3,9 @@
 #include <zarel/host/platform/Platform.h>
 
 #include <QAccessible>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <vector>
 
 namespace testing {
@@ -36,7 +38,11 @@ public:
     // How many timers count now (asleep ones do not).
     int RunningTimers() const;
 
-    // Empty: the platform cannot tell where the pointer is.
+    // Moves the pointer to `global` (or out of the platform's knowledge), and tells the widgets it
+    // leaves and the widgets it enters, as the window system would.
+    void MoveCursor(std::optional<QPoint> global);
+
+    // Empty: the platform cannot tell where the pointer is. Written directly, no widget hears of it.
     std::optional<QPoint> Cursor = QPoint(-10000, -10000);
     bool Ctrl = false;
     bool Shift = false;
@@ -62,6 +68,7 @@ private:
     qint64 FNow = 0;
     quint64 FSequence = 0;
     bool FActive = true;
+    QPointer<QWidget> FUnderCursor;
 };
 
 } // namespace testing
