@@ -140,6 +140,11 @@ public:
             {3, &RandomQtUse::pressKey},
             {2, &RandomQtUse::toggleActive},
             {2, &RandomQtUse::paint},
+            {3, &RandomQtUse::writeOpening},
+            {2, &RandomQtUse::writeSliding},
+            {2, &RandomQtUse::dragEdge},
+            {2, &RandomQtUse::clickOutside},
+            {2, &RandomQtUse::saveAndRestore},
         };
         int total = 0;
         for (const Action& a : actions)
@@ -177,6 +182,13 @@ public:
                 return name + QStringLiteral(": an opening slide runs while not expanded");
             if (collapsing && panel->isExpanded())
                 return name + QStringLiteral(": a shutting slide runs while expanded");
+            if (panel->hoverDelay() < 0 || panel->hoverDelay() > Panel::MaximumDelay ||
+                panel->leaveDelay() < 0 || panel->leaveDelay() > Panel::MaximumDelay ||
+                panel->slideStep() < 1 || panel->slideStep() > Panel::MaximumOpenWidth)
+                return name + QStringLiteral(": delays %1, %2 ms, step %3")
+                                  .arg(panel->hoverDelay())
+                                  .arg(panel->leaveDelay())
+                                  .arg(panel->slideStep());
             if (panel->openWidth() < Shut || panel->openWidth() > Panel::MaximumOpenWidth)
                 return name + QStringLiteral(": open width %1").arg(panel->openWidth());
             if (panel->Width() < Shut || panel->Width() > panel->openWidth())
@@ -630,6 +642,130 @@ private:
         const bool keep = chance(70);
         panel->setKeepOpenWhileFocused(keep);
         return QStringLiteral("%1.keepOpenWhileFocused = %2").arg(panel->objectName()).arg(keep);
+    }
+
+    // How the panel opens: trigger, delays, hover area, a press outside.
+    QString writeOpening() {
+        Panel* panel = anyPanel();
+        if (!panel)
+            return QStringLiteral("no panel");
+        switch (below(5)) {
+        case 0: {
+            const bool click = chance(40);
+            panel->setOpenTrigger(click ? Panel::OpenTrigger::Click : Panel::OpenTrigger::Hover);
+            return QStringLiteral("%1.openTrigger = %2").arg(panel->objectName(), click ? "click" : "hover");
+        }
+        case 1: {
+            const int ms = chance(50) ? extremeInt(0, 0) : between(0, 600);
+            panel->setHoverDelay(ms);
+            return QStringLiteral("%1.hoverDelay = %2").arg(panel->objectName()).arg(ms);
+        }
+        case 2: {
+            const int ms = chance(50) ? extremeInt(0, 0) : between(0, 600);
+            panel->setLeaveDelay(ms);
+            return QStringLiteral("%1.leaveDelay = %2").arg(panel->objectName()).arg(ms);
+        }
+        case 3: {
+            const bool halfPlane = chance(40);
+            panel->setHoverArea(halfPlane ? Panel::HoverArea::HalfPlane : Panel::HoverArea::Panel);
+            return QStringLiteral("%1.hoverArea = %2")
+                .arg(panel->objectName(), halfPlane ? "half plane" : "panel");
+        }
+        default: {
+            const bool close = chance(50);
+            panel->setCloseOnOutsideClick(close);
+            return QStringLiteral("%1.closeOnOutsideClick = %2").arg(panel->objectName()).arg(close);
+        }
+        }
+    }
+
+    // How it slides, and whether its edge can be dragged.
+    QString writeSliding() {
+        Panel* panel = anyPanel();
+        if (!panel)
+            return QStringLiteral("no panel");
+        switch (below(3)) {
+        case 0: {
+            const bool animated = chance(70);
+            panel->setAnimated(animated);
+            return QStringLiteral("%1.animated = %2").arg(panel->objectName()).arg(animated);
+        }
+        case 1: {
+            const int step = chance(50) ? extremeInt(0, 0) : between(1, 60);
+            panel->setSlideStep(step);
+            return QStringLiteral("%1.slideStep = %2").arg(panel->objectName()).arg(step);
+        }
+        default: {
+            const bool resizable = chance(60);
+            panel->setResizable(resizable);
+            return QStringLiteral("%1.resizable = %2").arg(panel->objectName()).arg(resizable);
+        }
+        }
+    }
+
+    // A drag of the panel's inner edge, as the pointer does it: pressed on whatever lies there.
+    QString dragEdge() {
+        Panel* panel = anyPanel();
+        if (!panel || !panel->isVisible())
+            return QStringLiteral("no panel to drag");
+        const bool left = panel->side() == Panel::Side::Left;
+        const QPoint edge(left ? panel->width() - 2 : 1, between(0, std::max(0, panel->height() - 1)));
+        QWidget* target = panel->childAt(edge);
+        if (!target)
+            target = panel;
+        const QPoint from = target->mapFrom(panel, edge);
+        const QPoint to = from + QPoint(between(-600, 600), 0);
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(target, to);
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
+        return QStringLiteral("%1's edge dragged by %2 on a %3")
+            .arg(panel->objectName())
+            .arg(to.x() - from.x())
+            .arg(QString::fromLatin1(target->metaObject()->className()));
+    }
+
+    // A press on a window's content, beside the panels or under them.
+    QString clickOutside() {
+        QList<QWidget*> contents;
+        for (const Window& w : windows())
+            if (w.content && w.content->isVisible() && w.content->width() > 0 && w.content->height() > 0)
+                contents << w.content.data();
+        if (contents.isEmpty())
+            return QStringLiteral("no content to click");
+        QWidget* content = pickFrom(contents);
+        const QPoint at(below(content->width()), below(content->height()));
+        QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, at);
+        return QStringLiteral("click on the content of %1").arg(content->window()->windowTitle());
+    }
+
+    // A state saved by one panel, given to another, maybe damaged on the way.
+    QString saveAndRestore() {
+        Panel* from = anyPanel();
+        Panel* to = anyPanel();
+        if (!from || !to)
+            return QStringLiteral("no panel");
+        QByteArray state = from->saveState();
+        QString how = QStringLiteral("whole");
+        switch (below(4)) {
+        case 0:
+            state.truncate(below(int(state.size()) + 1));
+            how = QStringLiteral("truncated");
+            break;
+        case 1:
+            if (!state.isEmpty())
+                state[below(int(state.size()))] = char(below(256));
+            how = QStringLiteral("with a byte changed");
+            break;
+        case 2:
+            state = QByteArray(between(0, 40), char(below(256)));
+            how = QStringLiteral("of random bytes");
+            break;
+        default:
+            break;
+        }
+        const bool taken = to->restoreState(state);
+        return QStringLiteral("%1's state %2 given to %3: %4")
+            .arg(from->objectName(), how, to->objectName(), taken ? "taken" : "refused");
     }
 
     QString expandOrCollapse() {
