@@ -491,6 +491,9 @@ void TZarelAnimationPanelPrivate::PinButtonClick() {
         const QScopedValueRollback inPinClick(FInPinClick, true);
         q.SetFixed(!FFixed);
         Slide.SetWatching(!FFixed);
+        // On Qt's face a pinned panel is open, also one pinned while it was shutting.
+        if (FQtFace && FFixed)
+            Slide.Decide();
         if (q.OnFixedChange)
             q.OnFixedChange(&q);
     }

@@ -333,7 +333,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    /// In a layout, the slot it gives is the panel's place and height, not its width.
+    /// In a layout or a splitter, the slot it gives is the panel's place and height, not its width;
+    /// the same for the size of a panel that is a window of its own, and on Qt's face for a geometry
+    /// that Qt code sets.
     void PlacedByQt(const QRect& geometry) override;
 
 private:

@@ -5,12 +5,21 @@
 #include <zarel/host/platform/Platform.h>
 
 #include <QEvent>
+#include <QHash>
 
 #include <algorithm>
 
 namespace zarel {
 
 using namespace host;
+
+namespace {
+// Every carried widget with its page, so that a panel given a widget finds the page that carries it.
+QHash<const QWidget*, TZarelAnimationPanelCarrierPage*>& carriers() {
+    static QHash<const QWidget*, TZarelAnimationPanelCarrierPage*> map;
+    return map;
+}
+} // namespace
 
 TZarelAnimationPanelCarrierPage::TZarelAnimationPanelCarrierPage(TZarelAnimationPanel* panel,
                                                                  QWidget* carried)
@@ -19,14 +28,21 @@ TZarelAnimationPanelCarrierPage::TZarelAnimationPanelCarrierPage(TZarelAnimation
     if (carried->parentWidget() != panel)
         carried->setParent(panel);
     carried->installEventFilter(this);
+    carriers().insert(carried, this);
     // A carried widget that goes leaves an empty page behind: it goes as well.
-    QObject::connect(carried, &QObject::destroyed, this, &QObject::deleteLater);
+    QObject::connect(carried, &QObject::destroyed, this, [this, carried] {
+        if (carriers().value(carried) == this)
+            carriers().remove(carried);
+        deleteLater();
+    });
     SetCaption(carried->windowTitle());
 }
 
 TZarelAnimationPanelCarrierPage::~TZarelAnimationPanelCarrierPage() {
     if (!Carried)
         return;
+    if (carriers().value(Carried.data()) == this)
+        carriers().remove(Carried.data());
     Carried->removeEventFilter(this);
     // With its panel the carried widget goes too (as the panel's child); only a page taken out of a
     // living panel hands it back.
@@ -35,6 +51,10 @@ TZarelAnimationPanelCarrierPage::~TZarelAnimationPanelCarrierPage() {
         return;
     Carried->hide();
     Carried->setParent(nullptr);
+}
+
+TZarelAnimationPanelCarrierPage* TZarelAnimationPanelCarrierPage::carrierOf(const QWidget* widget) {
+    return carriers().value(widget);
 }
 
 QWidget* TZarelAnimationPanelCarrierPage::carriedBy(TZarelAnimationPanelTabsheet* page) {
@@ -52,7 +72,13 @@ bool TZarelAnimationPanelCarrierPage::event(QEvent* event) {
     case QEvent::ShowToParent: // also while the window is not shown yet
     case QEvent::HideToParent:
     case QEvent::ZOrderChange:
+        PlaceCarried();
+        break;
     case QEvent::ParentChange:
+        // Moved to another panel, the page takes its widget along.
+        if (Carried && qobject_cast<TZarelAnimationPanel*>(parentWidget()) &&
+            Carried->parentWidget() != parentWidget())
+            Carried->setParent(parentWidget());
         PlaceCarried();
         break;
     default:

@@ -20,6 +20,8 @@ public:
 
     /// The widget that `page` stands for: the one it carries, or the page itself.
     static QWidget* carriedBy(TZarelAnimationPanelTabsheet* page);
+    /// The page that carries `widget`, or nullptr.
+    static TZarelAnimationPanelCarrierPage* carrierOf(const QWidget* widget);
 
     QPointer<QWidget> Carried;
 

@@ -114,9 +114,11 @@ TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QString& capti
 }
 
 void TZarelAnimationPanel::addPage(QWidget* page) {
-    if (!page || indexOfPage(page) >= 0)
+    // A page is listed by the panel it belongs to, and by no other: a page of this panel stays where
+    // it is, a page of another one (or the page carrying a widget there) moves here.
+    TZarelAnimationPanelTabsheet* tabsheet = d->PageFor(page);
+    if (!page || (tabsheet && tabsheet->AnimationPanel() == this))
         return;
-    auto* tabsheet = qobject_cast<TZarelAnimationPanelTabsheet*>(page);
     if (!tabsheet)
         tabsheet = new TZarelAnimationPanelCarrierPage(this, page);
     tabsheet->SetAnimationPanel(this);
@@ -176,10 +178,14 @@ QWidget* TZarelAnimationPanel::pageWidget(int index) const {
 }
 
 int TZarelAnimationPanel::indexOfPage(const QWidget* widget) const {
-    for (int i = 0; widget && i < PageCount(); ++i)
-        if (Pages(i) == widget || TZarelAnimationPanelCarrierPage::carriedBy(Pages(i)) == widget)
-            return i;
-    return -1;
+    const TZarelAnimationPanelTabsheet* page = d->PageFor(widget);
+    return page ? d->FPages->IndexOf(page) : -1;
+}
+
+TZarelAnimationPanelTabsheet* TZarelAnimationPanelPrivate::PageFor(const QWidget* widget) {
+    if (auto* page = qobject_cast<TZarelAnimationPanelTabsheet*>(const_cast<QWidget*>(widget)))
+        return page;
+    return TZarelAnimationPanelCarrierPage::carrierOf(widget);
 }
 
 bool TZarelAnimationPanel::isExpanded() const {
@@ -365,21 +371,29 @@ void TZarelAnimationPanel::showEvent(QShowEvent* event) {
 }
 
 void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
-    if (!PlacedByLayout()) {
-        if (IsDesigning()) {
-            // A form designer sizes the panel: the width it is given is its open width.
-            SetBounds(geometry.x(), geometry.y(), Width(), geometry.height());
-            SetWidth(geometry.width());
-            return;
-        }
-        TCustomPanel::PlacedByQt(geometry);
+    if (PlacedByLayout()) {
+        // As in a layout, the strip stays: a splitter may not collapse the panel.
+        KeepUncollapsed();
+        d->FLayoutSlot = geometry;
+        const int left = d->PhysicalTyp() == TZarelAnimationPanelTyp::apRight
+                             ? geometry.x() + geometry.width() - Width()
+                             : geometry.x();
+        SetBounds(left, geometry.y(), Width(), geometry.height());
         return;
     }
-    d->FLayoutSlot = geometry;
-    const int left = d->PhysicalTyp() == TZarelAnimationPanelTyp::apRight
-                         ? geometry.x() + geometry.width() - Width()
-                         : geometry.x();
-    SetBounds(left, geometry.y(), Width(), geometry.height());
+    if (IsDesigning() && !isWindow()) {
+        // A form designer sizes the panel: the width it is given is its open width.
+        SetBounds(geometry.x(), geometry.y(), Width(), geometry.height());
+        SetWidth(geometry.width());
+        return;
+    }
+    if (isWindow() || d->FQtFace) {
+        // The size of a window of its own, or a geometry set by Qt code, gives the place and the
+        // height: the width is the slide's, from the strip to the open width.
+        SetBounds(geometry.x(), geometry.y(), Width(), geometry.height());
+        return;
+    }
+    TCustomPanel::PlacedByQt(geometry);
 }
 
 void TZarelAnimationPanelPrivate::SetMaxWidth(int value) {

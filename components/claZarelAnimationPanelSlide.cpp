@@ -335,9 +335,15 @@ void TZarelAnimationPanelSlide::FocusChanged(QWidget* old, QWidget* now) {
         FHeldByKeyboard = false;
     }
     // Where the focus holds the panel open, it opens as the focus comes and may shut as it goes;
-    // elsewhere the watch alone decides, at its own ticks.
-    if (FKeepOpenWhileFocused && Watching() && platform().ApplicationActive())
-        Decide();
+    // elsewhere the watch alone decides, at its own ticks. A focus moved while the application is
+    // inactive is decided on at the watch's first tick once it is active again (a watch that slept
+    // for the pointer being elsewhere would otherwise leave the focus in a shut panel).
+    if (FKeepOpenWhileFocused && Watching()) {
+        if (platform().ApplicationActive())
+            Decide();
+        else
+            WakeWatch();
+    }
 }
 
 bool TZarelAnimationPanelSlide::Unseen(const QWidget* widget) const {

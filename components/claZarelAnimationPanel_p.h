@@ -60,6 +60,8 @@ public:
     void UpdateLayoutWidth();
     /// Takes `page` out of the page list (another panel takes it); it stays where it is otherwise.
     void Unlist(TZarelAnimationPanelTabsheet* page);
+    /// The page that `widget` is or that carries it (of any panel), or nullptr.
+    static TZarelAnimationPanelTabsheet* PageFor(const QWidget* widget);
 
     TZarelAnimationPanel& q;
     TZarelAnimationPanelSlide Slide;

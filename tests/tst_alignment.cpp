@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <limits>
+#include <memory>
 
 using namespace host;
 
@@ -52,6 +53,27 @@ protected:
     }
 };
 
+// A panel whose alignment area a test may read.
+class TOpenPanel : public TPanel {
+public:
+    using TPanel::AlignRect;
+    using TPanel::TPanel;
+};
+
+// What has changed in a container before one more client-aligned child asks for its place.
+enum class Change {
+    Nothing,
+    SideChildWider,
+    SideChildHidden,
+    SideChildAlignedToNone,
+    SideChildDestroyed,
+    SideChildTakenOutByQt,
+    SideChildPutInByQt,
+    ClientChildWidensSideChildOnResize,
+    ClientChildrenAddedWhileHeld,
+    BevelAdded,
+};
+
 TPanel* child(TControl* parent, TAlign align, TBounds bounds, bool withMargins = false) {
     auto* panel = new TPanel(parent);
     panel->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
@@ -67,6 +89,8 @@ QColor pixel(QWidget* widget, int x, int y) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Change)
+
 class tst_Alignment : public testing::HostTestCase {
     Q_OBJECT
 
@@ -74,6 +98,8 @@ private slots:
     void alignBoundsRule_data();
     void alignBoundsRule();
     void containerPlacesItsChildren();
+    void clientChildPlacedAfterAnyChange_data();
+    void clientChildPlacedAfterAnyChange();
     void marginsCountOnlyWithAlignWithMargins_data();
     void marginsCountOnlyWithAlignWithMargins();
     void hiddenChildGivesUpItsSpace();
@@ -234,6 +260,92 @@ void tst_Alignment::containerPlacesItsChildren() {
     top->SetParent(nullptr);
     QCOMPARE(describe(client->BoundsRect()), QStringLiteral("70,4 226x142"));
     delete top;
+}
+
+void tst_Alignment::clientChildPlacedAfterAnyChange_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("nothing") << Change::Nothing;
+    QTest::newRow("a side child made wider") << Change::SideChildWider;
+    QTest::newRow("a side child hidden") << Change::SideChildHidden;
+    QTest::newRow("a side child aligned to none") << Change::SideChildAlignedToNone;
+    QTest::newRow("a side child destroyed") << Change::SideChildDestroyed;
+    QTest::newRow("a side child taken out by Qt's setParent") << Change::SideChildTakenOutByQt;
+    QTest::newRow("a side child put in by Qt's setParent") << Change::SideChildPutInByQt;
+    QTest::newRow("a client child widens a side child on its new size")
+        << Change::ClientChildWidensSideChildOnResize;
+    QTest::newRow("client children added while the alignment is held")
+        << Change::ClientChildrenAddedWhileHeld;
+    QTest::newRow("a bevel added to the container") << Change::BevelAdded;
+}
+
+// A client-aligned child placed on its own request stands where the rule puts it among all the
+// children, and so does every other child, whatever changed before.
+void tst_Alignment::clientChildPlacedAfterAnyChange() {
+    QFETCH(Change, change);
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    auto* container = new TOpenPanel(&form);
+    container->SetParent(&form);
+    container->SetBevelOuter(TBevelCut::bvNone);
+    container->SetBounds(0, 0, 200, 100);
+    TPanel* left = child(container, TAlign::alLeft, {0, 0, 40, 10});
+    TPanel* first = child(container, TAlign::alClient, {0, 0, 10, 10}, true);
+    testing::showActive(&form);
+    // [left 40 | first in the rest, with margins of 3]
+    QCOMPARE(describe(first->BoundsRect()), QStringLiteral("43,3 154x94"));
+    std::unique_ptr<TPanel> takenOut;
+
+    switch (change) {
+    case Change::Nothing:
+        break;
+    case Change::SideChildWider:
+        left->SetWidth(60);
+        break;
+    case Change::SideChildHidden:
+        left->SetVisible(false);
+        break;
+    case Change::SideChildAlignedToNone:
+        left->SetAlign(TAlign::alNone);
+        break;
+    case Change::SideChildDestroyed:
+        delete left;
+        break;
+    case Change::SideChildTakenOutByQt:
+        left->setParent(nullptr);
+        takenOut.reset(left);
+        break;
+    case Change::SideChildPutInByQt: {
+        auto* right = new TPanel(&form);
+        right->SetBounds(0, 0, 30, 10);
+        right->SetAlign(TAlign::alRight);
+        right->setParent(container);
+        break;
+    }
+    case Change::ClientChildWidensSideChildOnResize:
+        first->OnResize = [&](TObject*) { left->SetWidth(70); };
+        first->Margins().SetLeft(5);
+        break;
+    case Change::ClientChildrenAddedWhileHeld:
+        container->DisableAlign();
+        child(container, TAlign::alClient, {0, 0, 10, 10});
+        child(container, TAlign::alClient, {5, 5, 10, 10}, true);
+        container->EnableAlign();
+        break;
+    case Change::BevelAdded:
+        container->SetBevelInner(TBevelCut::bvRaised);
+        break;
+    }
+
+    TPanel* added = child(container, TAlign::alClient, {0, 0, 10, 10}, true);
+    QVERIFY(container->Controls().contains(added));
+    QList<AlignItem> items;
+    QList<TBounds> bounds;
+    for (TControl* c : container->Controls()) {
+        items << item(c->Align(), c->BoundsRect(), c->AlignWithMargins() ? c->Margins().Values() : none,
+                      c->Visible());
+        bounds << c->BoundsRect();
+    }
+    QCOMPARE(describe(bounds), describe(alignBounds(container->AlignRect(), items)));
 }
 
 void tst_Alignment::marginsCountOnlyWithAlignWithMargins_data() {

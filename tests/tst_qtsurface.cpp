@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -91,6 +92,7 @@ private slots:
     void propertiesAndNotifySignals();
     void pinnedByCodeHoldsThePanelOpen();
     void pinClickReportsAfterOnFixedChange();
+    void pinClickedWhileShuttingOpensAgain();
     void steppedAndSlideFinished();
     void openWidthWrittenInCode();
     void aPageMovesBetweenPanels();
@@ -98,6 +100,8 @@ private slots:
     void layoutKeepsTheStripAndTheSlideLiesOver_data();
     void layoutKeepsTheStripAndTheSlideLiesOver();
     void layoutMakesRoomWhilePinnedAndFollowsTheUnpin();
+    void inASplitterAsInALayout_data();
+    void inASplitterAsInALayout();
     void pageWithALayoutShrinksWithThePanel();
     void pagesAsUicAddsThem();
     void insertAndRemovePages();
@@ -262,6 +266,24 @@ void tst_QtSurface::pinClickReportsAfterOnFixedChange() {
     QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton);
     QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton);
     QCOMPARE(order, (QStringList{"OnFixedChange", "pinnedChanged 1", "OnFixedChange", "pinnedChanged 0"}));
+}
+
+// On Qt's face a pinned panel is open: a pin clicked while the panel shuts holds it open again.
+void tst_QtSurface::pinClickedWhileShuttingOpensAgain() {
+    QtWindow w(false);
+    w.show();
+    w.hover(fixture->platform);
+    w.settle(fixture->platform);
+    w.leave(fixture->platform);
+    for (int i = 0; i < 4 && w.panel->Width() > 80; ++i)
+        fixture->platform.Advance(Tick);
+    QVERIFY(!w.panel->isExpanded());
+    QCOMPARE(w.panel->Width(), 80); // shutting
+    QTest::mouseClick(testing::PanelChildren(w.panel).pinButton, Qt::LeftButton);
+    w.settle(fixture->platform);
+    QVERIFY(w.panel->isPinned());
+    QVERIFY(w.panel->isExpanded());
+    QCOMPARE(w.panel->Width(), 100);
 }
 
 void tst_QtSurface::steppedAndSlideFinished() {
@@ -432,6 +454,97 @@ void tst_QtSurface::layoutMakesRoomWhilePinnedAndFollowsTheUnpin() {
     w.hover(fixture->platform);
     w.settle(fixture->platform);
     QCOMPARE(w.content->x(), Shut);
+}
+
+void tst_QtSurface::inASplitterAsInALayout_data() {
+    QTest::addColumn<TZarelAnimationPanel::Side>("side");
+    QTest::newRow("left") << TZarelAnimationPanel::Side::Left;
+    QTest::newRow("right") << TZarelAnimationPanel::Side::Right;
+}
+
+// A splitter places the panel as a layout does: shut, it takes its strip whatever sizes the splitter
+// is given (none collapses it); opened by hover it lies over its neighbour; pinned, the neighbour keeps
+// beside it. The splitter holds [lead, panel, content] for a left panel, [content, panel, lead] for a
+// right one: the panel's place is the splitter's, not the edge of the splitter.
+void tst_QtSurface::inASplitterAsInALayout() {
+    QFETCH(TZarelAnimationPanel::Side, side);
+    const bool left = side == TZarelAnimationPanel::Side::Left;
+    QWidget window;
+    window.resize(600, 400);
+    auto* row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    row->addWidget(splitter);
+    auto* lead = new QWidget;
+    lead->setFixedWidth(60);
+    auto* content = new QWidget;
+    auto* panel = new TZarelAnimationPanel(static_cast<QWidget*>(nullptr));
+    panel->setSide(side);
+    panel->addPage(QStringLiteral("Seite 1"));
+    panel->setOpenWidth(180);
+    for (QWidget* w : left ? QList<QWidget*>{lead, panel, content} : QList<QWidget*>{content, panel, lead})
+        splitter->addWidget(w);
+    splitter->setCollapsible(splitter->indexOf(lead), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    testing::flushEvents();
+    const int h = splitter->handleWidth();
+    // The panel's slot as a layout gives it: its width and the neighbour's left edge.
+    const auto slot = [&](int width) { return QRect(left ? 60 + h : 600 - 60 - h - width, 0, width, 400); };
+    const auto besideSlot = [&](int width) {
+        return left ? QRect(60 + h + width + h, 0, 600 - 60 - 2 * h - width, 400)
+                    : QRect(0, 0, 600 - 60 - 2 * h - width, 400);
+    };
+    QCOMPARE(describe(panel->geometry()), describe(slot(Shut)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
+
+    // Sizes given in code, a handle dragged, or the panel's size set to none: the strip stays.
+    for (const QList<int>& sizes :
+         {QList<int>{200, 200, 200}, QList<int>{60, 0, 540}, QList<int>{540, 0, 60}}) {
+        splitter->setSizes(sizes);
+        testing::flushEvents();
+        QCOMPARE(describe(panel->geometry()), describe(slot(Shut)));
+        QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
+    }
+    QSplitterHandle* grip = splitter->handle(left ? 2 : 1);
+    const QPoint gripAt(h / 2, 200);
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, gripAt);
+    QTest::mouseMove(grip, gripAt + QPoint(left ? 100 : -100, 0));
+    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, gripAt + QPoint(left ? 100 : -100, 0));
+    testing::flushEvents();
+    QCOMPARE(describe(panel->geometry()), describe(slot(Shut)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
+
+    const auto settle = [&] {
+        const testing::PanelChildren parts(panel);
+        for (int i = 0; i < 200 && (i < 2 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
+             ++i)
+            fixture->platform.Advance(Tick);
+    };
+    testing::placeCursor(fixture->platform, panel, left ? 5 : Shut - 5, 200);
+    settle();
+    QCOMPARE(describe(panel->geometry()), describe(slot(180)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut))); // lain over
+    QCOMPARE(splitter->children().last(), panel);
+    splitter->setSizes({60, Shut, 600});
+    testing::flushEvents();
+    QCOMPARE(describe(panel->geometry()), describe(slot(180)));
+    QVERIFY(panel->isExpanded());
+
+    // Pinned, the panel takes its open width and the neighbour keeps beside it.
+    panel->setPinned(true);
+    testing::flushEvents();
+    QCOMPARE(describe(panel->geometry()), describe(slot(180)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(180)));
+    panel->setPinned(false);
+    fixture->platform.Cursor = window.mapToGlobal(QPoint(left ? 500 : 100, 200));
+    settle();
+    testing::flushEvents();
+    QCOMPARE(describe(panel->geometry()), describe(slot(Shut)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
+    QVERIFY(!panel->isExpanded());
+    window.close();
 }
 
 void tst_QtSurface::pageWithALayoutShrinksWithThePanel() {

@@ -8,6 +8,7 @@
 //   ZAREL_RANDOM_TRACE   1: print every step
 #include "HostTestCase.h"
 #include "Probes.h"
+#include "RandomRuns.h"
 #include "Unit2.h"
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
@@ -32,23 +33,6 @@ namespace {
 using Page = TZarelAnimationPanelTabsheet;
 constexpr int Tick = TZarelAnimationPanel::TickPeriod;
 constexpr int Collapsed = TZarelAnimationPanel::CollapsedWidth;
-
-QList<qint64> envSeeds() {
-    QList<qint64> seeds;
-    for (const QString& part : qEnvironmentVariable("ZAREL_RANDOM_SEEDS").split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 seed = part.trimmed().toLongLong(&ok);
-        if (ok)
-            seeds << seed;
-    }
-    return seeds.isEmpty() ? QList<qint64>{1, 2, 3} : seeds;
-}
-
-int envSteps() {
-    bool ok = false;
-    const int steps = qEnvironmentVariableIntValue("ZAREL_RANDOM_STEPS", &ok);
-    return ok && steps > 0 ? steps : 10000;
-}
 
 QString boundsText(const TBounds& b) {
     return QStringLiteral("(%1, %2, %3, %4)").arg(b.Left).arg(b.Top).arg(b.Width).arg(b.Height);
@@ -610,14 +594,14 @@ private slots:
 
 void tst_RandomUse::invariantsHoldUnderRandomUse_data() {
     QTest::addColumn<qint64>("seed");
-    for (qint64 seed : envSeeds())
+    for (qint64 seed : testing::randomSeeds())
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
 void tst_RandomUse::invariantsHoldUnderRandomUse() {
     QFETCH(qint64, seed);
-    const int steps = envSteps();
-    const bool trace = qEnvironmentVariableIntValue("ZAREL_RANDOM_TRACE") != 0;
+    const int steps = testing::randomSteps(10000);
+    const bool trace = testing::randomTrace();
 
     TForm2 form(nullptr);
     testing::showActive(&form);

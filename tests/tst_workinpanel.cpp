@@ -130,6 +130,7 @@ private slots:
     void workKeepsItOpen();
     void aBlockedWindowDoesNotOpenUnderThePointer();
     void focusHoldsItOpen();
+    void focusGivenWhileInactiveOpensItOnceActive();
     void focusDoesNotHoldItOnTheHostsFace();
     void shuttingTakesTheFocusToThePanel();
     void tabPassesOverUnseenControls_data();
@@ -245,6 +246,23 @@ void tst_WorkInPanel::focusHoldsItOpen() {
     w.settle(fixture->platform);
     QCOMPARE(w.panel->Width(), Shut);
     QCOMPARE(expanded.size(), 2);
+}
+
+// A program may move the focus into a page while another application is active: once the application
+// is active again, the panel opens for it, although its watch slept with the pointer away.
+void tst_WorkInPanel::focusGivenWhileInactiveOpensItOnceActive() {
+    QtWindow w;
+    w.show();
+    w.away(fixture->platform);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), Shut);
+    fixture->platform.SetActive(false);
+    w.focus(w.lineEdit, Qt::OtherFocusReason);
+    fixture->platform.SetActive(true);
+    w.settle(fixture->platform);
+    QVERIFY(w.panel->isExpanded());
+    QCOMPARE(w.panel->Width(), OpenWidth);
+    QCOMPARE(QApplication::focusWidget(), w.lineEdit);
 }
 
 // The host's face keeps the watch's rule: the focus on a page's control does not hold the panel.

@@ -27,6 +27,17 @@ bool placedBefore(const TBounds& a, const TBounds& b, TAlign align) {
 } // namespace
 
 QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& items) {
+    TFreeArea freeArea;
+    return alignBounds(clientRect, items, freeArea);
+}
+
+TBounds clientAlignedBounds(const TFreeArea& area, const TMarginValues& margins) {
+    return {boundsValue(area.Left + margins.Left), boundsValue(area.Top + margins.Top),
+            boundsValue(area.Right - area.Left - margins.Left - margins.Right),
+            boundsValue(area.Bottom - area.Top - margins.Top - margins.Bottom)};
+}
+
+QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& items, TFreeArea& freeArea) {
     QList<TBounds> result;
     result.reserve(items.size());
     for (const AlignItem& item : items)
@@ -75,11 +86,12 @@ QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& it
                 right -= width + mLeft + mRight;
                 break;
             default:
-                b = place(left + mLeft, top + mTop, right - left - mLeft - mRight,
-                          bottom - top - mTop - mBottom);
+                b = clientAlignedBounds({left, top, right, bottom}, items[i].Margins);
                 break;
             }
         }
+        if (align == TAlign::alRight)
+            freeArea = {left, top, right, bottom};
     }
     return result;
 }

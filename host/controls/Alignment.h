@@ -50,4 +50,22 @@ struct ZAREL_HOST_CONTROLS_EXPORT AlignItem {
 ZAREL_HOST_CONTROLS_EXPORT QList<TBounds> alignBounds(const TBounds& clientRect,
                                                       const QList<AlignItem>& items);
 
+/// What the side-aligned children leave free of the client rectangle: the client-aligned ones fill
+/// it. Kept wide, as the sums of many children may run far past an int.
+struct ZAREL_HOST_CONTROLS_EXPORT TFreeArea {
+    qint64 Left = 0, Top = 0, Right = 0, Bottom = 0;
+    friend bool operator==(const TFreeArea& a, const TFreeArea& b) {
+        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+    }
+    friend bool operator!=(const TFreeArea& a, const TFreeArea& b) { return !(a == b); }
+};
+
+/// alignBounds, also answering the area that the side-aligned children leave free.
+ZAREL_HOST_CONTROLS_EXPORT QList<TBounds> alignBounds(const TBounds& clientRect,
+                                                      const QList<AlignItem>& items, TFreeArea& freeArea);
+
+/// Where alignBounds puts a client-aligned child with `margins` (zero when it does not align with
+/// margins) in the free area `area`.
+ZAREL_HOST_CONTROLS_EXPORT TBounds clientAlignedBounds(const TFreeArea& area, const TMarginValues& margins);
+
 } // namespace host

@@ -1,9 +1,12 @@
 #include "Control.h"
 
+#include <zarel/host/core/Finally.h>
 #include <zarel/host/platform/Platform.h>
 
+#include <QChildEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <algorithm>
 
 namespace host {
@@ -51,6 +54,10 @@ TControl::TControl(TComponent* owner)
 TControl::~TControl() {
     Destroying();
     DestroyChildControls();
+    // Qt takes the control out of its parent only once it is a plain widget, too late to tell what
+    // it was: the parent hears it now. As before, the siblings are not realigned for it.
+    if (TControl* parent = Parent())
+        parent->ChildLeft(this, false);
 }
 
 void TControl::DestroyChildControls() {
@@ -70,13 +77,17 @@ void TControl::SetParent(QWidget* parent) {
     if (FWatchedParent)
         FWatchedParent->removeEventFilter(this);
     FWatchedParent = nullptr;
-    QWidget::setParent(parent);
+    {
+        const TFinally parented([this] { FParentingByHost = false; });
+        FParentingByHost = true;
+        QWidget::setParent(parent);
+    }
     if (parent) {
         ApplyBounds(FBounds);
         QWidget::setVisible(FVisible);
     }
     if (oldParent)
-        oldParent->Realign();
+        oldParent->ChildLeft(this, true);
     RequestAlign();
 }
 
@@ -140,7 +151,13 @@ void TControl::FollowQtGeometry() {
     const QRect placed = geometry();
     if (placed == BoundsGeometry() || IsDestroying())
         return;
-    guarded([this, placed] { PlacedByQt(placed); });
+    guarded([this, placed] {
+        PlacedByQt(placed);
+        // A control that keeps bounds of its own where Qt placed it (a side panel keeps its width in
+        // the slot of a layout or a splitter) goes back to them.
+        if (!IsDestroying() && geometry() != BoundsGeometry())
+            ApplyBounds(FBounds);
+    });
 }
 
 void TControl::PlacedByQt(const QRect& geometry) {
@@ -160,7 +177,24 @@ bool layoutHolds(const QLayout* layout, const QWidget* widget) {
 
 bool TControl::PlacedByLayout() const {
     const QWidget* parent = parentWidget();
-    return parent && parent->layout() && layoutHolds(parent->layout(), this);
+    if (!parent)
+        return false;
+    // A splitter places its widgets side by side itself, without a layout: as a layout does.
+    if (qobject_cast<const QSplitter*>(parent))
+        return true;
+    return parent->layout() && layoutHolds(parent->layout(), this);
+}
+
+void TControl::KeepUncollapsed() {
+    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+    const int index = splitter ? splitter->indexOf(this) : -1;
+    if (index < 0 || !splitter->isCollapsible(index))
+        return;
+    splitter->setCollapsible(index, false);
+    // The splitter is placing its widgets right now: it places them again afterwards.
+    if (splitter->sizes().value(index) <= 0)
+        QMetaObject::invokeMethod(
+            splitter, [splitter] { splitter->refresh(); }, Qt::QueuedConnection);
 }
 
 void TControl::AlignInPlainParent() {
@@ -198,8 +232,15 @@ void TControl::showEvent(QShowEvent* event) {
 void TControl::SetAlign(TAlign value) {
     if (FAlign == value)
         return;
+    // A side-aligned control that changes kind gives back what it took from the client-aligned ones.
+    if (TControl* parent = Parent(); parent && PlacesSiblings())
+        parent->FSettled = false;
     FAlign = value;
     RequestAlign();
+}
+
+bool TControl::PlacesSiblings() const {
+    return FVisible && FAlign != TAlign::alNone && FAlign != TAlign::alClient && FAlign != TAlign::alCustom;
 }
 
 void TControl::SetAlignWithMargins(bool value) {
@@ -278,8 +319,13 @@ void TControl::RedrawWindow() {
 void TControl::EnableAlign() {
     if (FAlignLevel > 0)
         --FAlignLevel;
-    if (FAlignLevel == 0 && FAlignNeeded)
+    if (FAlignLevel > 0)
+        return;
+    TControl* pending = std::exchange(FPendingChild, nullptr);
+    if (FAlignNeeded)
         Realign();
+    else if (pending)
+        PlaceClientChild(pending);
 }
 
 void TControl::Realign() {
@@ -287,47 +333,193 @@ void TControl::Realign() {
         return;
     if (FAlignLevel > 0) {
         FAlignNeeded = true;
+        FAlignDisturbed = FAlignDisturbed || FAligning;
         return;
     }
     DisableAlign();
+    const TFinally done([this] {
+        // Changes made by the alignment itself must not start it again.
+        FAligning = false;
+        FPlacing = nullptr;
+        FAlignNeeded = false;
+        FPendingChild = nullptr;
+        EnableAlign();
+    });
+    FAligning = true;
+    FAlignDisturbed = false;
+    FSettled = false;
     AlignControls();
-    // Changes made by the alignment itself must not start it again.
-    FAlignNeeded = false;
-    EnableAlign();
 }
 
 void TControl::RequestAlign() {
     if (TControl* parent = Parent()) {
         if (FAlign != TAlign::alNone)
-            parent->Realign();
+            parent->ChildAlignChanged(this);
         return;
     }
     AlignInPlainParent();
 }
 
-void TControl::AlignControls() {
-    const QList<TControl*> children = Controls();
+void TControl::ChildAlignChanged(TControl* child) {
+    if (IsDestroying())
+        return;
+    if (FAligning) {
+        // The child being placed answers its own placing; anything else changed on the way.
+        FAlignDisturbed = FAlignDisturbed || child != FPlacing;
+        return;
+    }
+    if (child->FAlign != TAlign::alClient) {
+        Realign();
+        return;
+    }
+    if (FAlignLevel > 0) {
+        // One client-aligned child is placed alone at the release; more than one, all of them.
+        if (!FAlignNeeded && FPendingChild && FPendingChild != child)
+            FAlignNeeded = true;
+        else if (!FAlignNeeded)
+            FPendingChild = child;
+        return;
+    }
+    PlaceClientChild(child);
+}
+
+void TControl::PlaceClientChild(TControl* child) {
+    if (IsDestroying())
+        return;
+    const TBounds rect = AlignRect();
+    if (!FSettled || rect != FSettledRect || child->parentWidget() != this ||
+        child->FAlign != TAlign::alClient) {
+        Realign();
+        return;
+    }
+    // All client-aligned children share the free area: the others stay where they are.
+    if (!child->FVisible)
+        return;
+    const auto placement = [child, this] {
+        return clientAlignedBounds(FFreeArea, child->FAlignWithMargins ? child->FMargins.Values()
+                                                                       : TMarginValues{0, 0, 0, 0});
+    };
+    const TBounds placed = placement();
+    if (placed == child->FBounds)
+        return;
+    DisableAlign();
+    const TFinally done([this] {
+        FAligning = false;
+        FPlacing = nullptr;
+        FAlignNeeded = false;
+        FPendingChild = nullptr;
+        EnableAlign();
+    });
+    FAligning = true;
+    FAlignDisturbed = false;
+    FPlacing = child;
+    FSettled = false;
+    child->SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
+    // What the child did on its new size may have changed it again, or something else.
+    FSettled = !FAlignDisturbed && child->parentWidget() == this && child->FAlign == TAlign::alClient &&
+               child->FVisible && child->FBounds == placement();
+}
+
+void TControl::ChildLeft(TControl* child, bool realign) {
+    if (IsDestroying())
+        return;
+    if (FPendingChild == child)
+        FPendingChild = nullptr;
+    if (FAligning) {
+        FAlignDisturbed = true;
+        return;
+    }
+    // A child that took nothing from its siblings leaves them where they are.
+    if (FSettled && !child->PlacesSiblings())
+        return;
+    FSettled = false;
+    if (realign)
+        Realign();
+}
+
+void TControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ParentChange || FParentingByHost || IsDestroying())
+        return;
+    // Moved by Qt's own setParent: the control takes its place in the new parent as SetParent gives it.
+    guarded([this] {
+        if (FWatchedParent && FWatchedParent != parentWidget()) {
+            FWatchedParent->removeEventFilter(this);
+            FWatchedParent = nullptr;
+        }
+        RequestAlign();
+    });
+}
+
+void TControl::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->type() != QEvent::ChildAdded && event->type() != QEvent::ChildRemoved)
+        return;
+    // A control that Qt code moves in or out without SetParent: its place is unknown to the
+    // alignment until the next one of all the children. (A control on its way out of memory is no
+    // longer one here; it has told the parent itself.)
+    auto* control = dynamic_cast<TControl*>(event->child());
+    if (!control || control->FParentingByHost)
+        return;
+    if (FPendingChild == control)
+        FPendingChild = nullptr;
+    if (control->FAlign != TAlign::alNone)
+        FSettled = false;
+}
+
+namespace {
+QList<AlignItem> alignItems(const QList<TControl*>& children, bool& anyAligned) {
     QList<AlignItem> items;
     items.reserve(children.size());
-    bool anyAligned = false;
+    anyAligned = false;
     for (TControl* child : children) {
         AlignItem item;
-        item.Align = child->FAlign;
-        item.Bounds = child->FBounds;
-        item.Visible = child->FVisible;
-        if (child->FAlignWithMargins)
-            item.Margins = child->FMargins.Values();
+        item.Align = child->Align();
+        item.Bounds = child->BoundsRect();
+        item.Visible = child->Visible();
+        if (child->AlignWithMargins())
+            item.Margins = child->Margins().Values();
         else
             item.Margins = {0, 0, 0, 0};
         anyAligned = anyAligned || (item.Align != TAlign::alNone && item.Align != TAlign::alCustom);
         items.append(item);
     }
-    if (!anyAligned)
+    return items;
+}
+} // namespace
+
+void TControl::AlignControls() {
+    const QList<TControl*> children = Controls();
+    bool anyAligned = false;
+    const QList<AlignItem> items = alignItems(children, anyAligned);
+    const TBounds rect = AlignRect();
+    FSettledRect = rect;
+    if (!anyAligned) {
+        FFreeArea = {rect.Left, rect.Top, qint64(rect.Left) + rect.Width, qint64(rect.Top) + rect.Height};
+        FSettled = !FAlignDisturbed;
         return;
-    const QList<TBounds> placed = alignBounds(AlignRect(), items);
+    }
+    TFreeArea freeArea;
+    const QList<TBounds> placed = alignBounds(rect, items, freeArea);
     for (int i = 0; i < children.size(); ++i)
-        if (placed[i] != items[i].Bounds)
+        if (placed[i] != items[i].Bounds) {
+            FPlacing = children[i];
             children[i]->SetBounds(placed[i].Left, placed[i].Top, placed[i].Width, placed[i].Height);
+        }
+    FPlacing = nullptr;
+    // Settled when nothing else asked meanwhile and a second alignment would move nobody: what the
+    // children did on their new sizes changed nothing that counts.
+    if (FAlignDisturbed || Controls() != children)
+        return;
+    bool stillAligned = false;
+    const QList<AlignItem> now = alignItems(children, stillAligned);
+    TFreeArea freeNow;
+    const QList<TBounds> again = alignBounds(rect, now, freeNow);
+    for (int i = 0; i < children.size(); ++i)
+        if (again[i] != now[i].Bounds)
+            return;
+    FFreeArea = freeNow;
+    FSettled = true;
 }
 
 void TControl::SetTabStop(bool value) {

@@ -166,8 +166,11 @@ protected:
     /// Qt placed the widget where its bounds do not say: a layout placed it, or plain Qt code called
     /// setGeometry. The bounds follow, as if SetBounds had been called.
     virtual void PlacedByQt(const QRect& geometry);
-    /// Whether a Qt layout of the parent places the control.
+    /// Whether a Qt layout of the parent (or the parent itself, a QSplitter) places the control.
     bool PlacedByLayout() const;
+    /// Where a QSplitter places the control: it may not collapse it to nothing (a layout gives a
+    /// control at least its minimum); one that it has collapsed already gets that minimum back.
+    void KeepUncollapsed();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -184,10 +187,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     friend class TMargins;
     void AlignControls();
+    /// A child asks for its place: a client-aligned one is placed on its own (it moves no sibling),
+    /// any other change realigns all the children.
+    void ChildAlignChanged(TControl* child);
+    /// Places one client-aligned child in the area that the last alignment left free.
+    void PlaceClientChild(TControl* child);
+    /// `child` is no longer one of the children; `realign`: align the rest as a new parent would.
+    void ChildLeft(TControl* child, bool realign);
+    /// Whether a change of this control can move its siblings: it is visible and aligned on a side.
+    bool PlacesSiblings() const;
     /// The geometry that the bounds give the widget.
     QRect BoundsGeometry() const;
     void FollowQtGeometry();
@@ -210,6 +224,23 @@ private:
     bool FWindowed = true;
     bool FHandleAllocated = false;
     QPointer<QWidget> FWatchedParent; // a plain parent whose size changes realign the control
+
+    // What the last alignment of the children left, so that a change of one client-aligned child
+    // places that child alone instead of all of them (a panel with thousands of pages gets a new
+    // one in constant time). Settled: a second alignment right after it would have changed nothing,
+    // and nothing since has changed what the side-aligned children take; then FFreeArea is what they
+    // leave within FSettledRect, the AlignRect of that alignment.
+    bool FSettled = false;
+    TBounds FSettledRect;
+    TFreeArea FFreeArea;
+    /// While alignment is held: the one client-aligned child that asked for its place since.
+    TControl* FPendingChild = nullptr;
+    /// During an alignment: the child being placed; whether anything else asked for alignment.
+    bool FAligning = false;
+    TControl* FPlacing = nullptr;
+    bool FAlignDisturbed = false;
+    /// While SetParent moves the control: it tells both parents itself.
+    bool FParentingByHost = false;
 };
 
 using TWinControl = TControl;

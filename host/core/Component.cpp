@@ -82,10 +82,15 @@ void TComponent::Loaded() {
 void TComponent::FreeNotification(TComponent* component) {
     if (!component || component == this)
         return;
-    if (!FFreeNotifies.contains(component))
-        FFreeNotifies.append(component);
-    if (!component->FFreeNotifies.contains(this))
-        component->FFreeNotifies.append(this);
+    // The link is kept in both lists or in neither: looking in the shorter one tells (a panel with
+    // thousands of pages links each new one in constant time).
+    const bool linked = FFreeNotifies.size() <= component->FFreeNotifies.size()
+                            ? FFreeNotifies.contains(component)
+                            : component->FFreeNotifies.contains(this);
+    if (linked)
+        return;
+    FFreeNotifies.append(component);
+    component->FFreeNotifies.append(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component) {
