@@ -36,7 +36,8 @@ OVER_THE_EDITOR = (WIDTH // 2, 250)
 LEFT_PIN = (26 + 171 - 25 + 2 + 10, 2 + 2 + 10)
 INFO_TAB = (13, 29 + 350)
 PAGE_SPOT = (100, 400)
-PAGE_FACE = 0xF8F3EC
+# A panel made with a QWidget parent wears its palette: its pages the Window colour of Fusion's light one.
+PAGE_FACE = 0xEFEFEF
 EDITOR_FACE = 0xFFFFFF
 
 
