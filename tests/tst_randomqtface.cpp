@@ -8,7 +8,7 @@
 // replays it.
 //
 //   ZAREL_RANDOM_SEEDS   comma-separated seeds (default 1,2,3)
-//   ZAREL_RANDOM_STEPS   steps per seed (default 2500; under AddressSanitizer 1000)
+//   ZAREL_RANDOM_STEPS   steps per seed (default 6000; under AddressSanitizer 2500)
 //   ZAREL_RANDOM_TRACE   1: print every step
 #include "HostTestCase.h"
 #include "Probes.h"
@@ -43,10 +43,15 @@ using Panel = TZarelAnimationPanel;
 using Page = TZarelAnimationPanelTabsheet;
 constexpr int Tick = Panel::TickPeriod;
 constexpr int Shut = Panel::CollapsedWidth;
+// At most so many windows, panels and pages to a panel: every step looks at all of them, and a run
+// should take about as long whatever its seed.
+constexpr int kMostWindows = 5;
+constexpr int kMostPanels = 10;
+constexpr int kMostPages = 16;
 #ifdef ZAREL_ASAN
-constexpr int kDefaultSteps = 1000;
-#else
 constexpr int kDefaultSteps = 2500;
+#else
+constexpr int kDefaultSteps = 6000;
 #endif
 
 // A top-level window of one of the containers Qt code puts a panel in.
@@ -389,6 +394,8 @@ private:
     // ---- windows and panels
 
     QString newWindow() {
+        if (windows().size() >= kMostWindows)
+            return QStringLiteral("enough windows");
         Window w;
         w.kind = Window::Kind(below(3));
         w.top = new QWidget;
@@ -415,7 +422,7 @@ private:
             }
         }
         FWindows << w;
-        const int count = below(3);
+        const int count = std::min(below(3), kMostPanels - int(panels().size()));
         for (int i = 0; i < count; ++i)
             newPanelIn(w);
         if (chance(85))
@@ -471,6 +478,8 @@ private:
     }
 
     QString newPanel() {
+        if (panels().size() >= kMostPanels)
+            return QStringLiteral("enough panels");
         const QList<Window> living = windows();
         if (living.isEmpty())
             return newWindow();
@@ -820,7 +829,7 @@ private:
     // or none.
     std::pair<QWidget*, QString> someWidgetFor(Panel* panel) {
         const int kind = below(10);
-        if (kind < 4)
+        if (kind < 4 && panel->count() < kMostPages)
             return {newPageWidget(), QStringLiteral("a new widget")};
         if (kind < 6) {
             QList<QWidget*> loose;
@@ -856,7 +865,7 @@ private:
         Panel* panel = anyPanel();
         if (!panel)
             return QStringLiteral("no panel");
-        if (chance(25)) {
+        if (chance(25) && panel->count() < kMostPages) {
             Page* page = panel->addPage(randomText());
             FGiven << page;
             return QStringLiteral("%1.addPage(caption)").arg(panel->objectName());
