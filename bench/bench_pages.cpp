@@ -1,12 +1,15 @@
 // Many pages on one side panel: pages added one by one through addPage to a shown panel (with the
 // paint that follows), stored forms whose panel holds many pages, each with its SavePageIndex, read
 // into a window (not shown), and one render of a strip that holds far more tabs than it has rows.
+// Last, renders of a 600-row strip with 4 to 20,000 pages: a render draws what shows, so its cost
+// is bounded by the strip's rows, not by its pages.
 // The stored pages come in an order other than their saved one, so that loading has to reorder
 // them. Times are the process's CPU time, which other work on the machine disturbs far less than
 // wall time.
 //
 //   zarel-bench-pages [runs]                          every size below, `runs` times each (default 3)
-//   zarel-bench-pages runs add N... read N...         only these sizes (to measure slow code)
+//   zarel-bench-pages runs add N... read N... render N...
+//                                                     only these sizes (to measure slow code)
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "BenchSupport.h"
@@ -37,13 +40,21 @@ constexpr int kReadTargetCount = 20000;
 constexpr double kReadTargetMs = 2000;
 // Four times the pages may take at most this many times as long.
 constexpr double kGrowthTarget = 5.0;
+// The 600-row strip's renders: a handful of tabs, as many as rows, and more: ten times more tabs than
+// the base count, once there are more tabs than rows, cost about the same.
+const std::vector<int> kRenderCounts = {4, 600, 2000, 20000};
+constexpr int kRenderTargetCount = 20000;
+constexpr int kRenderBaseCount = 2000;
+constexpr int kStripRows = 600;
+constexpr int kRenderCalls = 200;
+constexpr double kRenderGrowthTarget = 1.5;
 
 // A form with a side panel of `count` pages. Page k of the description is stored with the saved index
 // (k * 7919) mod count, a permutation of the indices (count is never a multiple of 7919).
-QString description(int count) {
-    QString text =
-        QStringLiteral("object BenchForm: TBenchForm\n  ClientWidth = 880\n  ClientHeight = 634\n"
-                       "  object Panel: TZarelAnimationPanel\n    Width = 180\n    Typ = apLeft\n");
+QString description(int count, int clientHeight = 634) {
+    QString text = QStringLiteral("object BenchForm: TBenchForm\n  ClientWidth = 880\n  ClientHeight = %1\n"
+                                  "  object Panel: TZarelAnimationPanel\n    Width = 180\n    Typ = apLeft\n")
+                       .arg(clientHeight);
     text.reserve(count * 130);
     for (int k = 0; k < count; ++k)
         text +=
@@ -120,6 +131,29 @@ Timing measureRead(int count, int runs) {
     return timing;
 }
 
+// Renders the strip of a shown form with `count` pages on kStripRows rows, kRenderCalls times: each a
+// change (UpdateTabs) and a look at the picture, which renders it. The median of the calls.
+double measureRender(int count) {
+    auto form = std::make_unique<testing::StoredForm>();
+    form->Read(description(count, kStripRows + 31));
+    auto* panel = form->Find<zarel::TZarelAnimationPanel>(QStringLiteral("Panel"));
+    zarel::TZarelAnimationPanelCaption* strip = testing::PanelChildren(panel).strip;
+    form->Show();
+    flushEvents();
+    panel->SetActivePage(panel->Pages(count / 2));
+    panel->setFocus();
+    if (strip->height() != kStripRows)
+        fail("strip rows", kStripRows, strip->height());
+    std::vector<double> ms;
+    for (int call = 0; call < kRenderCalls; ++call) {
+        const double t0 = wallMs();
+        strip->UpdateTabs();
+        (void)testing::stripBitmap(strip);
+        ms.push_back(wallMs() - t0);
+    }
+    return median(ms);
+}
+
 QString seconds(double ms) {
     return QStringLiteral("%1 s").arg(ms / 1e3, 0, 'f', ms < 10000 ? 3 : 2);
 }
@@ -133,15 +167,19 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     std::vector<int> addCounts = kAddCounts;
     std::vector<int> readCounts = kReadCounts;
+    std::vector<int> renderCounts = kRenderCounts;
     if (argc > 2) {
         addCounts.clear();
         readCounts.clear();
+        renderCounts.clear();
         std::vector<int>* into = nullptr;
         for (int i = 2; i < argc; ++i) {
             if (std::strcmp(argv[i], "add") == 0)
                 into = &addCounts;
             else if (std::strcmp(argv[i], "read") == 0)
                 into = &readCounts;
+            else if (std::strcmp(argv[i], "render") == 0)
+                into = &renderCounts;
             else if (into)
                 into->push_back(std::max(1, atoi(argv[i])));
         }
@@ -169,6 +207,15 @@ int main(int argc, char* argv[]) {
         read.emplace_back(count, median(t.ms));
     }
 
+    std::vector<std::pair<int, double>> rendered;
+    for (int count : renderCounts) {
+        const double ms = measureRender(count);
+        std::printf("  strip of %d rows with %6d pages, the middle one active and focused: one render %s "
+                    "(median of %d)\n",
+                    kStripRows, count, qPrintable(duration(ms)), kRenderCalls);
+        rendered.emplace_back(count, ms);
+    }
+
     // The results: the target sizes, and the growth between two sizes four times apart.
     const auto growth = [](const std::vector<std::pair<int, double>>& times, const QString& what) {
         for (const auto& [small, smallMs] : times)
@@ -191,6 +238,20 @@ int main(int argc, char* argv[]) {
             result(QStringLiteral("8. Read a form with %1 stored pages").arg(count), seconds(ms),
                    QStringLiteral("< %1").arg(seconds(kReadTargetMs)), verdict(ms < kReadTargetMs));
     growth(read, QStringLiteral("Read stored"));
+    // A render with ten times the tabs, all beyond one a row.
+    for (const auto& [count, ms] : rendered)
+        if (count == kRenderTargetCount)
+            for (const auto& [base, baseMs] : rendered)
+                if (base == kRenderBaseCount) {
+                    const double ratio = ms / std::max(baseMs, 1e-6);
+                    result(QStringLiteral("8. Strip render, %1 pages on %2 rows").arg(count).arg(kStripRows),
+                           QStringLiteral("%1 (%2 x the render of %3 pages)")
+                               .arg(duration(ms))
+                               .arg(ratio, 0, 'f', 2)
+                               .arg(base),
+                           QStringLiteral("<= %1 x").arg(kRenderGrowthTarget, 0, 'f', 1),
+                           verdict(ratio <= kRenderGrowthTarget));
+                }
     host::bindPlatform(nullptr);
     return 0;
 }

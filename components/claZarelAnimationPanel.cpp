@@ -171,10 +171,11 @@ void TZarelAnimationPanel::Resize() {
     // Places header and edge line only; the panel raises no resize event of its own.
     const int W = Width();
     const int H = Height();
-    if (d->FTyp == TZarelAnimationPanelTyp::apLeft) {
+    const TZarelAnimationPanelTyp side = d->PhysicalTyp();
+    if (side == TZarelAnimationPanelTyp::apLeft) {
         d->FHeader->SetBounds(26, 2, W - 29, 25);
         d->FBevel->SetBounds(W - 1, 0, 1, H + 1);
-    } else if (d->FTyp == TZarelAnimationPanelTyp::apRight) {
+    } else if (side == TZarelAnimationPanelTyp::apRight) {
         d->FHeader->SetBounds(3, 2, W - 29, 25);
         d->FBevel->SetBounds(0, 0, 1, H + 1);
     }
@@ -184,8 +185,55 @@ void TZarelAnimationPanel::Resize() {
 void TZarelAnimationPanelPrivate::HeaderResize() {
     const int CW = FHeader->ClientWidth();
     const int CH = FHeader->ClientHeight();
-    FLblCaption->SetBounds(2, (CH - FLblCaption->Height()) / 2, FLblCaption->Width(), FLblCaption->Height());
+    const int labelTop = (CH - FLblCaption->Height()) / 2;
+    // On Qt's face a right-to-left header reads from the right: the title there, the pin at the left.
+    if (FQtFace && q.layoutDirection() == Qt::RightToLeft) {
+        FLblCaption->SetBounds(CW - 2 - FLblCaption->Width(), labelTop, FLblCaption->Width(),
+                               FLblCaption->Height());
+        FPinButton->SetBounds(2, 2, CH - 4, CH - 4);
+        return;
+    }
+    FLblCaption->SetBounds(2, labelTop, FLblCaption->Width(), FLblCaption->Height());
     FPinButton->SetBounds(CW - CH + 2, 2, CH - 4, CH - 4);
+}
+
+TZarelAnimationPanelTyp TZarelAnimationPanelPrivate::PhysicalTyp() const {
+    if (!FQtFace || q.layoutDirection() != Qt::RightToLeft)
+        return FTyp;
+    switch (FTyp) {
+    case TZarelAnimationPanelTyp::apLeft:
+        return TZarelAnimationPanelTyp::apRight;
+    case TZarelAnimationPanelTyp::apRight:
+        return TZarelAnimationPanelTyp::apLeft;
+    default:
+        return FTyp;
+    }
+}
+
+void TZarelAnimationPanelPrivate::ApplySide() {
+    q.DisableAlign();
+    const TFinally aligned([this] { q.EnableAlign(); });
+    if (PhysicalTyp() == TZarelAnimationPanelTyp::apLeft)
+        ApplyTypLeft();
+    else
+        ApplyTypRight();
+    FCaption->SetTyp(PhysicalTyp());
+    FCaption->UpdateTabs();
+    for (TZarelAnimationPanelTabsheet* page : FPages->Items())
+        SetPageMargins(page);
+    q.Resize();
+    HeaderResize();
+    // In a layout a right panel grows from its slot's right edge, a left one from its left edge.
+    if (FLayoutSlot.isValid() && q.PlacedByLayout())
+        q.PlacedByQt(FLayoutSlot);
+}
+
+void TZarelAnimationPanelPrivate::SetPageMargins(TZarelAnimationPanelTabsheet* page) {
+    const TZarelAnimationPanelTyp side = PhysicalTyp();
+    if (side == TZarelAnimationPanelTyp::apLeft)
+        page->Margins().SetBounds(0, 29, 3, 2);
+    else if (side == TZarelAnimationPanelTyp::apRight)
+        page->Margins().SetBounds(3, 29, 0, 2);
 }
 
 void TZarelAnimationPanel::SetTyp(TZarelAnimationPanelTyp value) {
@@ -195,11 +243,11 @@ void TZarelAnimationPanel::SetTyp(TZarelAnimationPanelTyp value) {
     }
     const bool changed = value != d->FTyp;
     d->FTyp = value;
-    if (d->FTyp == TZarelAnimationPanelTyp::apLeft)
+    if (d->PhysicalTyp() == TZarelAnimationPanelTyp::apLeft)
         d->ApplyTypLeft();
     else
         d->ApplyTypRight();
-    d->FCaption->SetTyp(d->FTyp);
+    d->FCaption->SetTyp(d->PhysicalTyp());
     if (changed)
         emit sideChanged(side());
 }
@@ -293,10 +341,8 @@ void TZarelAnimationPanel::InsertPage(TZarelAnimationPanelTabsheet* tab) {
     d->HoldAlignWhileLoading();
     d->FPages->Add(tab);
     tab->FreeNotification(this);
-    if (d->FTyp == TZarelAnimationPanelTyp::apLeft)
-        tab->Margins().SetBounds(0, 29, 3, 2);
-    else if (d->FTyp == TZarelAnimationPanelTyp::apRight)
-        tab->Margins().SetBounds(3, 29, 0, 2);
+    d->SetPageMargins(tab);
+    d->FollowLookOfPanel(tab);
     // Parenting put the new page over its siblings: the active page stays the one in front.
     if (d->FActivePage && d->FActivePage != tab)
         d->FActivePage->BringToFront();
@@ -463,7 +509,7 @@ void TZarelAnimationPanel::SetFixed(bool value) {
         d->FImages->ListPinBtns->GetBitmap(d->FFixed ? 1 : 0, glyph);
         QImage glyph2x;
         d->FImages->ListPinBtns->GetBitmap2x(d->FFixed ? 1 : 0, glyph2x);
-        d->FPinButton->SetGlyph(glyph, glyph2x);
+        d->FPinButton->SetGlyph(d->GlyphForFace(glyph), d->GlyphForFace(glyph2x));
     }
     if (!changed)
         return;

@@ -325,7 +325,11 @@ protected:
     TZarelAnimationPanelImages* Images() const;
 
     void Resize() override;
+    /// The background between the parts: the host panel's face, or on Qt's face the palette's Window.
+    void Paint() override;
     void Notification(host::TComponent* component, host::TOperation operation) override;
+    /// Qt's face follows changes of the palette, the style and the layout direction.
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;

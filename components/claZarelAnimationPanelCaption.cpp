@@ -2,6 +2,7 @@
 
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelAccessible.h"
+#include "claZarelAnimationPanelLook_p.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include <zarel/host/platform/Platform.h>
 
@@ -9,9 +10,13 @@
 #include <zarel/host/graphics/Bitmap32.h>
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QToolTip>
+
+#include <algorithm>
 #include <cmath>
 
 namespace zarel {
@@ -19,10 +24,7 @@ namespace zarel {
 using namespace host;
 
 namespace {
-constexpr TColor32 BackgroundColor = 0xFFF8F3EC;
-constexpr TColor32 OutlineColor = 0x009A9A9A;
-constexpr TColor32 ActiveFillColor = 0xFFDCC3A6;
-constexpr TColor32 FocusDotColor = 0xFF3F3F3F;
+// The gaps of the focus frame leave the pixel as it was.
 constexpr TColor32 FocusGapColor = 0x00000000;
 constexpr int CaptionRise = 5;
 
@@ -38,6 +40,129 @@ std::pair<int, int> tabRows(int i, double tabHeight, int OT, int H, int OB) {
     const int Y2 = std::min(int(nearestInteger((long double)(i + 1) * tabHeight + OT)) - 1, H - OB);
     return {Y1, Y2};
 }
+
+// How far the focus frame may reach beyond its tab's outline: it runs this far inside it, and in a
+// tab lower than twice as many rows its sides cross the outline by as much.
+constexpr int FocusFrameInset = 2;
+
+// The text that a tab whose outline runs over the rows Y1 to Y2 shows of `caption`: all of it where it
+// fits between the row CaptionRise above the tab's bottom edge and the row CaptionRise below its top
+// edge, else as much as fits followed by "…". A tab lower than a line of text (TH) shows none.
+QString shownCaption(TBitmap32& bitmap, const QString& caption, int Y1, int Y2, int TH) {
+    if (Y2 - Y1 < TH || caption.isEmpty())
+        return {};
+    const int room = Y2 - Y1 - 2 * CaptionRise + 1;
+    if (room <= 0)
+        return {};
+    if (bitmap.TextWidth(caption) <= room)
+        return caption;
+    return bitmap.ElidedText(caption, room);
+}
+
+// What one render needs to draw the tabs of a strip.
+struct TabPainting {
+    TBitmap32& bitmap;
+    TZarelAnimationPanel& panel;
+    const TZarelCaptionColours& colours;
+    int W;
+    double tabHeight;
+    int OT;
+    int H;
+    int OB;
+    int TH;
+    int Active;
+    bool focused;
+    TZarelAnimationPanelTyp typ;
+
+    std::pair<int, int> Rows(int i) const { return tabRows(i, tabHeight, OT, H, OB); }
+    // The first and the last row that a tab on `rows` may change (its focus frame included).
+    static std::pair<int, int> Reach(std::pair<int, int> rows) {
+        const auto [Y1, Y2] = rows;
+        return {std::min(Y1, Y2) - FocusFrameInset, std::max(Y1, Y2) + FocusFrameInset};
+    }
+    bool ShowsCaption(std::pair<int, int> rows) const { return rows.second - rows.first >= TH; }
+    // The last of the tabs from `first` on that lie on `rows`, which tab `first` lies on. The rows never
+    // go back, so those tabs follow each other. Where the tabs grow downward, the last tab whose top
+    // edge lies on a row is the one before i * tabHeight + OT passes the row's lower half, and the
+    // tabs collapsed onto the row end one before it: the search starts there and looks at a tab or
+    // two, however many share the row.
+    int LastOnRows(int first, std::pair<int, int> rows, int n) const {
+        int known = first; // lies on the rows
+        if (tabHeight > 0) {
+            const long double estimate = std::floor((rows.first + 1.5L - OT) / tabHeight);
+            const int guess = int(std::clamp<long double>(estimate, first, n - 1));
+            if (Rows(guess) == rows) {
+                known = guess;
+            } else if (guess - 1 > first) {
+                if (Rows(guess - 1) == rows)
+                    return guess - 1;
+                return LastBetween(first, guess - 1, rows);
+            } else {
+                return first;
+            }
+        }
+        // Gallop on until a tab lies elsewhere, then look between.
+        int step = 1;
+        while (known + step < n && Rows(known + step) == rows) {
+            known += step;
+            step *= 2;
+        }
+        return LastBetween(known, std::min(known + step, n), rows);
+    }
+    // The last tab on `rows` from `known` (which lies on them) to before `beyond` (which does not, or
+    // is past the last tab).
+    int LastBetween(int known, int beyond, std::pair<int, int> rows) const {
+        while (beyond - known > 1) {
+            const int mid = known + (beyond - known) / 2;
+            if (Rows(mid) == rows)
+                known = mid;
+            else
+                beyond = mid;
+        }
+        return known;
+    }
+
+    // Tab i, whole: outline, fill and focus frame where it is the active one, caption.
+    void Draw(int i, std::pair<int, int> rows) const {
+        const auto [Y1, Y2] = rows;
+        int X1 = 0;
+        int X2 = 0;
+        if (typ == TZarelAnimationPanelTyp::apLeft) {
+            X1 = 2;
+            X2 = W;
+            bitmap.MoveTo(X2, Y1);
+            bitmap.LineToS(X1, Y1);
+            bitmap.LineToS(X1, Y2);
+            bitmap.LineToS(X2, Y2);
+        } else {
+            X1 = -1;
+            X2 = W - 2;
+            bitmap.MoveTo(X1, Y1);
+            bitmap.LineToS(X2, Y1);
+            bitmap.LineToS(X2, Y2);
+            bitmap.LineToS(X1, Y2);
+        }
+        if (i == Active) {
+            bitmap.FillRectS(X1 + 1, Y1 + 1, X2, Y2, colours.ActiveFill);
+            if (focused) {
+                bitmap.SetStipple({colours.FocusDot, FocusGapColor});
+                bitmap.StippleStep = 1;
+                bitmap.MoveToF(X1 + 2, Y1 + 2);
+                bitmap.LineToFSP(X2 - 2, Y1 + 2);
+                bitmap.LineToFSP(X2 - 2, Y2 - 2);
+                bitmap.LineToFSP(X1 + 2, Y2 - 2);
+                bitmap.LineToFSP(X1 + 2, Y1 + 2);
+            }
+        }
+        if (!ShowsCaption(rows))
+            return;
+        const QString caption = shownCaption(bitmap, panel.Pages(i)->Caption(), Y1, Y2, TH);
+        if (caption.isEmpty())
+            return;
+        bitmap.FontColor = i == Active ? colours.ActiveCaption : colours.Caption;
+        bitmap.Textout((X2 - X1 - TH) / 2 + X1, Y2 - CaptionRise, caption);
+    }
+};
 } // namespace
 
 class TZarelAnimationPanelCaptionPrivate {
@@ -50,6 +175,16 @@ public:
     TZarelAnimationPanelTyp FTyp = TZarelAnimationPanelTyp::apLeft;
     /// The picture no longer shows the panel: it is rendered again when someone looks at it.
     bool FStale = false;
+
+    /// What the tab of page `index` shows of its caption, as the picture draws it.
+    QString ShownCaption(const TZarelAnimationPanelCaption& strip, const TZarelAnimationPanel& panel,
+                         int index) {
+        const int H = strip.Height();
+        const double tabHeight = double(H - FOffsetTop - FOffsetBottom) / panel.PageCount();
+        const auto [Y1, Y2] = tabRows(index, tabHeight, FOffsetTop, H, FOffsetBottom);
+        return shownCaption(*FShowBitmap, panel.Pages(index)->Caption(), Y1, Y2,
+                            FShowBitmap->TextHeight(QString()));
+    }
 };
 
 TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
@@ -163,53 +298,61 @@ void TZarelAnimationPanelCaption::RenderTabs() {
         bitmap.FillRectS(0, 0, W, H, TColor32(QRandomGenerator::global()->bounded(1000000)));
         return;
     }
-    bitmap.FillRectS(0, 0, W, H, BackgroundColor);
+    const TZarelCaptionColours colours = captionColours(*panel);
+    bitmap.FillRectS(0, 0, W, H, colours.Background);
     const int n = panel->PageCount();
     if (n <= 0)
         return;
+    // A strip never serves the top or bottom side: the background alone.
+    if (d->FTyp != TZarelAnimationPanelTyp::apLeft && d->FTyp != TZarelAnimationPanelTyp::apRight)
+        return;
     const double tabHeight = double(H - OT - OB) / n;
-    bitmap.PenColor = OutlineColor;
+    bitmap.PenColor = colours.Outline;
+    bitmap.FontOrientation = 900;
+    const TabPainting tabs{bitmap,
+                           *panel,
+                           colours,
+                           W,
+                           tabHeight,
+                           OT,
+                           H,
+                           OB,
+                           bitmap.TextHeight(QString()),
+                           panel->TabIndex(),
+                           panel->Focused(),
+                           d->FTyp};
 
-    for (int i = 0; i < n; ++i) {
-        const auto [Y1, Y2] = tabRows(i, tabHeight, OT, H, OB);
-        int X1 = 0;
-        int X2 = 0;
-        if (d->FTyp == TZarelAnimationPanelTyp::apLeft) {
-            X1 = 2;
-            X2 = W;
-            bitmap.MoveTo(X2, Y1);
-            bitmap.LineToS(X1, Y1);
-            bitmap.LineToS(X1, Y2);
-            bitmap.LineToS(X2, Y2);
-        } else if (d->FTyp == TZarelAnimationPanelTyp::apRight) {
-            X1 = -1;
-            X2 = W - 2;
-            bitmap.MoveTo(X1, Y1);
-            bitmap.LineToS(X2, Y1);
-            bitmap.LineToS(X2, Y2);
-            bitmap.LineToS(X1, Y2);
-        } else {
-            continue; // a strip never serves the top or bottom side: the background alone
+    // The tabs are drawn in page order, each whole before the next. The work is bounded by the strip's
+    // rows, not by its pages: tabs wholly above or below the picture change no pixel, and a run of
+    // tabs that lie on the same rows and are too low for a caption draws the same pixels as its last
+    // tab alone. The active tab, with its fill and frame, is always drawn in its place.
+    const auto reaches = [&](int i) { return TabPainting::Reach(tabs.Rows(i)); };
+    int i = 0;
+    if (tabHeight > 0) {
+        // The rows grow with the index: find the first tab that reaches into the picture.
+        int lo = 0;
+        int hi = n;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (reaches(mid).second < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
         }
-
-        TZarelAnimationPanelTabsheet* page = panel->Pages(i);
-        if (page == panel->ActivePage()) {
-            bitmap.FillRectS(X1 + 1, Y1 + 1, X2, Y2, ActiveFillColor);
-            if (panel->Focused()) {
-                bitmap.SetStipple({FocusDotColor, FocusGapColor});
-                bitmap.StippleStep = 1;
-                bitmap.MoveToF(X1 + 2, Y1 + 2);
-                bitmap.LineToFSP(X2 - 2, Y1 + 2);
-                bitmap.LineToFSP(X2 - 2, Y2 - 2);
-                bitmap.LineToFSP(X1 + 2, Y2 - 2);
-                bitmap.LineToFSP(X1 + 2, Y1 + 2);
-            }
+        i = lo;
+    }
+    while (i < n) {
+        const std::pair<int, int> rows = tabs.Rows(i);
+        if (tabHeight > 0 && TabPainting::Reach(rows).first >= H)
+            break; // this tab and all below it lie below the picture
+        int last = i;
+        if (i != tabs.Active && !tabs.ShowsCaption(rows)) {
+            last = tabs.LastOnRows(i, rows, n);
+            if (tabs.Active > i && tabs.Active <= last)
+                last = tabs.Active - 1;
         }
-
-        bitmap.FontOrientation = 900;
-        const QString& caption = page->Caption();
-        const int TH = bitmap.TextHeight(caption);
-        bitmap.Textout((X2 - X1 - TH) / 2 + X1, Y2 - CaptionRise, caption);
+        tabs.Draw(last, rows);
+        i = last + 1;
     }
 }
 
@@ -263,6 +406,30 @@ QRect TZarelAnimationPanelCaption::TabRect(int index) const {
     else if (d->FTyp == TZarelAnimationPanelTyp::apRight)
         outline = QRect(QPoint(0, Y1), QPoint(W - 2, Y2));
     return outline & QRect(0, 0, W, Height());
+}
+
+bool TZarelAnimationPanelCaption::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return TCustomPanel::event(event);
+    // A caption that its tab shortens, or has no room for, shows whole in the tab's tooltip.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    bool shown = false;
+    guarded([&] {
+        auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
+        const std::optional<int> index = PageIndexAt(help->pos().y());
+        if (!panel || !index || *index < 0 || *index >= panel->PageCount())
+            return;
+        const QString& caption = panel->Pages(*index)->Caption();
+        if (caption.isEmpty() || d->ShownCaption(*this, *panel, *index) == caption)
+            return;
+        QToolTip::showText(help->globalPos(), caption, this, TabRect(*index));
+        shown = true;
+    });
+    if (!shown) {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void TZarelAnimationPanelCaption::mousePressEvent(QMouseEvent* event) {

@@ -20,7 +20,10 @@ enum class TZarelAnimationPanelTyp : quint8 { apLeft, apRight, apTop, apBottom }
 
 /// The narrow strip of tabs along the outer side of a side panel: one tab per page, captions reading
 /// upward, the active tab filled, a dotted focus frame while the panel holds the focus. It renders
-/// into an off-screen bitmap and presents that; a paint only presents.
+/// into an off-screen bitmap and presents that; a paint only presents. A caption longer than its tab
+/// is shortened with "…", a tab lower than a line of text shows none; either way the tab's tooltip
+/// and its accessible name give the whole caption. A render costs what the strip's rows cost, however
+/// many pages the panel has.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelCaption : public host::TCustomPanel {
     Q_OBJECT
 
@@ -55,6 +58,8 @@ protected:
 
     void Resize() override;
     void Paint() override;
+    /// A tab whose caption is shortened with "…" or not drawn at all shows it whole as its tooltip.
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

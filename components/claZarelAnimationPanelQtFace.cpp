@@ -27,6 +27,11 @@ TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
     d->FQtFace = true;
     d->Slide.SetKeepOpenWhileFocused(true);
     d->Slide.SetHoverArea(HoverArea::Panel);
+    // Made in a right-to-left application, the panel lies at the other edge from the start.
+    if (d->PhysicalTyp() != d->FTyp)
+        d->ApplySide();
+    d->ApplyLook();
+    SetFixed(d->FFixed); // the pin without its glyph's background
     SetParent(parent);
 }
 
@@ -85,6 +90,7 @@ void TZarelAnimationPanel::setTitle(const QString& title) {
     if (title == d->FLblCaption->Caption())
         return;
     d->FLblCaption->SetCaption(title);
+    d->HeaderResize(); // a right-to-left header keeps its title at its right end
     emit titleChanged(title);
 }
 
@@ -94,6 +100,10 @@ TZarelAnimationPanel::Side TZarelAnimationPanel::side() const {
 
 void TZarelAnimationPanel::setSide(Side side) {
     SetTyp(side == Side::Right ? TZarelAnimationPanelTyp::apRight : TZarelAnimationPanelTyp::apLeft);
+    // On Qt's face the whole panel is laid out for the new side at once; the host's Typ leaves the
+    // pages' margins and the header to their next insertion and resize.
+    if (d->FQtFace)
+        d->ApplySide();
 }
 
 TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QString& caption) {
@@ -327,7 +337,8 @@ void TZarelAnimationPanelPrivate::PlaceResizeGrip() {
     if (!FResizeGrip)
         return;
     const bool atRest = Slide.Open() && q.Width() == FMaxWidth && !q.IsDesigning();
-    const int x = FTyp == TZarelAnimationPanelTyp::apRight ? 0 : q.Width() - TZarelAnimationPanel::ResizeBand;
+    const int x =
+        PhysicalTyp() == TZarelAnimationPanelTyp::apRight ? 0 : q.Width() - TZarelAnimationPanel::ResizeBand;
     FResizeGrip->setGeometry(x, 0, TZarelAnimationPanel::ResizeBand, q.Height());
     FResizeGrip->setVisible(atRest);
     if (atRest)
@@ -364,7 +375,7 @@ void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
         // As in a layout, the strip stays: a splitter may not collapse the panel.
         KeepUncollapsed();
         d->FLayoutSlot = geometry;
-        const int left = d->FTyp == TZarelAnimationPanelTyp::apRight
+        const int left = d->PhysicalTyp() == TZarelAnimationPanelTyp::apRight
                              ? geometry.x() + geometry.width() - Width()
                              : geometry.x();
         SetBounds(left, geometry.y(), Width(), geometry.height());

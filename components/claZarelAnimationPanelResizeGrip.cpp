@@ -53,7 +53,8 @@ void TZarelAnimationPanelResizeGrip::mouseMoveEvent(QMouseEvent* event) {
         return QWidget::mouseMoveEvent(event);
     // The inner edge follows the pointer: rightwards widens a left panel, leftwards a right one.
     const int moved = qRound(event->globalPosition().x()) - *FDragFromX;
-    const bool left = FPanel.side() == TZarelAnimationPanel::Side::Left;
+    const bool left =
+        TZarelAnimationPanelPrivate::of(FPanel).PhysicalTyp() == TZarelAnimationPanelTyp::apLeft;
     const int width = FDragFromWidth + (left ? moved : -moved);
     guarded([&] { FPanel.setOpenWidth(std::clamp(width, NarrowestWidth(), WidestWidth())); });
     event->accept();

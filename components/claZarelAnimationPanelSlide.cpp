@@ -200,9 +200,9 @@ bool TZarelAnimationPanelSlide::MouseInPanel() const {
     const QPoint p = FPanel.mapFromGlobal(*cursor);
     if (FHoverArea == TZarelAnimationPanel::HoverArea::Panel)
         return FPanel.isVisible() && FPanel.rect().contains(p);
-    if (d.FTyp == TZarelAnimationPanelTyp::apLeft)
+    if (d.PhysicalTyp() == TZarelAnimationPanelTyp::apLeft)
         return p.x() <= FPanel.Width();
-    if (d.FTyp == TZarelAnimationPanelTyp::apRight)
+    if (d.PhysicalTyp() == TZarelAnimationPanelTyp::apRight)
         return p.x() >= 0;
     return false;
 }

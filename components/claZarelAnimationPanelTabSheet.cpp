@@ -4,6 +4,7 @@
 #include "claZarelAnimationPanelAccessible.h"
 #include "claZarelAnimationPanelTabSheet_p.h"
 #include "claZarelAnimationPanel_p.h"
+#include "claZarelShapePanel_p.h"
 
 #include <zarel/host/core/Exceptions.h>
 #include <zarel/host/core/Finally.h>
@@ -26,10 +27,13 @@ QString SPageIndexError(int value, int max) {
 
 TZarelAnimationPanelTabsheet::TZarelAnimationPanelTabsheet(QWidget* parent)
     : TZarelAnimationPanelTabsheet(static_cast<TComponent*>(nullptr)) {
-    if (auto* panel = dynamic_cast<TZarelAnimationPanel*>(parent))
+    if (auto* panel = dynamic_cast<TZarelAnimationPanel*>(parent)) {
         SetAnimationPanel(panel);
-    else
-        SetParent(parent);
+        return;
+    }
+    // Outside a side panel, a page made so wears its palette as any shape panel made with a parent.
+    TZarelShapePanelPrivate::of(*this).FollowPalette(this, QPalette::Window);
+    SetParent(parent);
 }
 
 TZarelAnimationPanelTabsheet::TZarelAnimationPanelTabsheet(TComponent* owner)

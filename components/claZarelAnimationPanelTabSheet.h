@@ -20,7 +20,8 @@ class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelTabsheet : public TZarelShapeP
     Q_PROPERTY(bool tabVisible READ tabVisible WRITE setTabVisible NOTIFY tabVisibleChanged)
 
 public:
-    /// A page in `parent`: the last page of a side panel when `parent` is one, else a plain child.
+    /// A page in `parent`: the last page of a side panel when `parent` is one, else a plain child in the
+    /// colours of its palette. A page takes the look of the panel it joins.
     explicit TZarelAnimationPanelTabsheet(QWidget* parent = nullptr);
     /// The host's constructor: owned (and destroyed) by `owner`, not yet linked to a panel.
     explicit TZarelAnimationPanelTabsheet(host::TComponent* owner);

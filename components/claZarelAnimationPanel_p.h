@@ -5,6 +5,7 @@
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelSlide.h"
 
+#include <QImage>
 #include <QRect>
 
 #include <limits>
@@ -31,6 +32,25 @@ public:
     void ApplyTypLeft();
     void ApplyTypRight();
     void HeaderResize();
+    /// The side the panel lies on: Typ, mirrored on Qt's face in a right-to-left layout, where a left
+    /// panel lies at the leading edge, as Qt's logical sides do. Everything that the side decides
+    /// (the alignment, the strip's tabs, the pages' margins, header and edge line, the hover test)
+    /// asks this; Typ stays absolute on the host's face.
+    TZarelAnimationPanelTyp PhysicalTyp() const;
+    /// Lays the panel out anew for the side it lies on now, its pages included (Qt's face, after a
+    /// change of the side or of the layout direction).
+    void ApplySide();
+    /// The margins that a page takes on the side the panel lies on.
+    void SetPageMargins(TZarelAnimationPanelTabsheet* page);
+    /// The parts take the colours of the panel's palette again (Qt's face) and the strip renders
+    /// anew (both faces); after a change of the palette or of the style.
+    void ApplyLook();
+    /// A page that joins takes the look of the panel's face: the palette's colours on Qt's face, its
+    /// Color and BorderColor on the host's.
+    void FollowLookOfPanel(TZarelAnimationPanelTabsheet* page);
+    /// A pin glyph strip as the face shows it: as drawn on the host's face; on Qt's face without its
+    /// background, so that the pin stands on the palette's button face.
+    QImage GlyphForFace(QImage glyphs) const;
     void SwitchActivePage(TZarelAnimationPanelTabsheet* page);
     void DesignerModified();
     void PinButtonClick();

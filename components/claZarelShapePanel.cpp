@@ -1,27 +1,28 @@
 #include "claZarelShapePanel.h"
 
-#include <zarel/host/controls/Shape.h>
+#include "claZarelShapePanel_p.h"
+
+#include <QEvent>
 
 namespace zarel {
 
 using namespace host;
 
-class TZarelShapePanelPrivate {
-public:
-    std::unique_ptr<TShape> FShape;
-    TColor FColor = 15528952;
-    int FBorder = 0;
-    TColor FBorderColor = 10132122;
-};
+namespace {
+TColor hostColor(const QColor& color) {
+    return rgb(color.red(), color.green(), color.blue());
+}
+} // namespace
 
 TZarelShapePanel::TZarelShapePanel(QWidget* parent)
     : TZarelShapePanel(static_cast<TComponent*>(nullptr)) {
+    d->FollowPalette(this, QPalette::Window);
     SetParent(parent);
 }
 
 TZarelShapePanel::TZarelShapePanel(TComponent* owner)
     : TCustomPanel(owner)
-    , d(std::make_unique<TZarelShapePanelPrivate>()) {
+    , d(std::make_unique<TZarelShapePanelPrivate>(*this)) {
     SetBevelOuter(TBevelCut::bvNone);
     SetDoubleBuffered(true);
     SetParentBackground(false);
@@ -51,11 +52,11 @@ int TZarelShapePanel::border() const {
 }
 
 QColor TZarelShapePanel::color() const {
-    return colorToQColor(d->FColor);
+    return colorToQColor(d->FShape->Brush().Color());
 }
 
 QColor TZarelShapePanel::borderColor() const {
-    return colorToQColor(d->FBorderColor);
+    return colorToQColor(d->FShape->Pen().Color());
 }
 
 TColor TZarelShapePanel::Color() const {
@@ -76,11 +77,13 @@ TShape* TZarelShapePanel::Shape() const {
 
 void TZarelShapePanel::SetColor(TColor value) {
     d->FColor = value;
+    d->FColorWritten = true;
     d->FShape->Brush().SetColor(value);
 }
 
 void TZarelShapePanel::SetBorderColor(TColor value) {
     d->FBorderColor = value;
+    d->FBorderColorWritten = true;
     d->FShape->Pen().SetColor(value);
 }
 
@@ -105,6 +108,41 @@ void TZarelShapePanel::Resize() {
         d->FShape->SetBounds(0, 0, Width() + 1, Height() + 1);
     else
         d->FShape->SetBounds(0, 0, Width(), Height());
+}
+
+void TZarelShapePanel::changeEvent(QEvent* event) {
+    TCustomPanel::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::StyleChange:
+        d->ApplyPalette();
+        break;
+    default:
+        break;
+    }
+}
+
+void TZarelShapePanelPrivate::FollowPalette(QWidget* source, QPalette::ColorRole faceRole) {
+    FPaletteSource = source;
+    FFaceRole = faceRole;
+    if (source) {
+        ApplyPalette();
+        return;
+    }
+    FShape->Brush().SetColor(FColor);
+    FShape->Pen().SetColor(FBorderColor);
+}
+
+void TZarelShapePanelPrivate::ApplyPalette() {
+    // Palette colours: the fill in the face role, the outline in Dark, the mid grey of the lines of
+    // Qt's own styles. A colour written in code (or by uic) stays.
+    if (!FPaletteSource || !FShape)
+        return;
+    if (!FColorWritten)
+        FShape->Brush().SetColor(hostColor(partColour(q, *FPaletteSource, FFaceRole)));
+    if (!FBorderColorWritten)
+        FShape->Pen().SetColor(hostColor(partColour(q, *FPaletteSource, QPalette::Dark)));
 }
 
 } // namespace zarel

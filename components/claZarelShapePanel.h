@@ -20,7 +20,10 @@ class TZarelShapePanelPrivate;
 
 /// A panel whose whole face is one filled rectangle with an optional outline of chosen width and
 /// colour; child controls lie on top of it. The base of every page and the side panel's header.
-/// Qt's face: the properties `color`, `border` and `borderColor`.
+/// Qt's face: the properties `color`, `border` and `borderColor`. A shape panel made with a QWidget
+/// parent takes its colours from its palette (the fill Window, the outline Dark) and follows its
+/// changes, until `color` or `borderColor` is written; one made with an owner shows Color and
+/// BorderColor.
 class ZAREL_COMPONENTS_EXPORT TZarelShapePanel : public host::TCustomPanel {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
@@ -28,7 +31,7 @@ class ZAREL_COMPONENTS_EXPORT TZarelShapePanel : public host::TCustomPanel {
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
 
 public:
-    /// A shape panel in `parent`, owned by nothing but its parent.
+    /// A shape panel in `parent`, owned by nothing but its parent, in the colours of its palette.
     explicit TZarelShapePanel(QWidget* parent = nullptr);
     /// The host's constructor: owned (and destroyed) by `owner`.
     explicit TZarelShapePanel(host::TComponent* owner);
@@ -43,7 +46,8 @@ public:
     /// Qt's name of Border, as uic writes it.
     int border() const;
     void setBorder(int border) { SetBorder(border); }
-    /// The fill colour as Qt sees it (a system colour resolved).
+    /// The fill colour as it shows (a system colour resolved, a palette's colour while it follows one);
+    /// a write fixes it.
     QColor color() const;
     void setColor(const QColor& color) { SetColor(host::rgb(color.red(), color.green(), color.blue())); }
     QColor borderColor() const;
@@ -51,7 +55,8 @@ public:
         SetBorderColor(host::rgb(color.red(), color.green(), color.blue()));
     }
 
-    /// The fill colour of the rectangle (not the host panel's own colour behind it).
+    /// The fill colour of the rectangle (not the host panel's own colour behind it); it shows once
+    /// written, also where the face followed a palette.
     host::TColor Color() const;
     void SetColor(host::TColor value);
     /// The outline width; 0 means none, a negative value is ignored.
@@ -64,6 +69,7 @@ public:
 
 protected:
     void Resize() override;
+    void changeEvent(QEvent* event) override;
     /// The inner rectangle, for subclasses that look at it.
     host::TShape* Shape() const;
 

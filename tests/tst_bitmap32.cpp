@@ -73,6 +73,10 @@ private slots:
     void systemColorsFollowPalette_data();
     void systemColorsFollowPalette();
     void paletteChangesAreSeen();
+    void contrastOfTwoColours_data();
+    void contrastOfTwoColours();
+    void readableTextColour_data();
+    void readableTextColour();
 
     void setSize_data();
     void setSize();
@@ -106,6 +110,10 @@ private slots:
     void textMatchesPainterText();
     void textFollowsChangesBetweenCalls_data();
     void textFollowsChangesBetweenCalls();
+    void textWidthIsTheAdvance_data();
+    void textWidthIsTheAdvance();
+    void elidedTextFitsItsWidth_data();
+    void elidedTextFitsItsWidth();
 
     void drawToCopiesOpaque_data();
     void drawToCopiesOpaque();
@@ -254,6 +262,64 @@ void tst_Bitmap32::paletteChangesAreSeen() {
     pal.setColor(QPalette::WindowText, QColor(200, 100, 50));
     QGuiApplication::setPalette(pal);
     QCOMPARE(hex(color32(clWindowText)), hex(0xFFC86432u));
+}
+
+void tst_Bitmap32::contrastOfTwoColours_data() {
+    QTest::addColumn<QRgb>("a");
+    QTest::addColumn<QRgb>("b");
+    QTest::addColumn<double>("ratio");
+
+    // Figures as contrast checkers give them.
+    QTest::newRow("black on white") << QRgb(0x000000) << QRgb(0xFFFFFF) << 21.0;
+    QTest::newRow("white on black") << QRgb(0xFFFFFF) << QRgb(0x000000) << 21.0;
+    QTest::newRow("one colour") << QRgb(0x3F7FBF) << QRgb(0x3F7FBF) << 1.0;
+    QTest::newRow("grey 118 on white") << QRgb(0x767676) << QRgb(0xFFFFFF) << 4.54;
+    QTest::newRow("grey 119 on white") << QRgb(0x777777) << QRgb(0xFFFFFF) << 4.48;
+    QTest::newRow("white on the strip") << QRgb(0xFFFFFF) << QRgb(0xF8F3EC) << 1.10;
+    QTest::newRow("white on the active tab") << QRgb(0xFFFFFF) << QRgb(0xDCC3A6) << 1.69;
+    QTest::newRow("pure red on white") << QRgb(0xFF0000) << QRgb(0xFFFFFF) << 4.0;
+}
+
+void tst_Bitmap32::contrastOfTwoColours() {
+    QFETCH(QRgb, a);
+    QFETCH(QRgb, b);
+    QFETCH(double, ratio);
+    const double measured = contrastRatio(a, b);
+    QVERIFY2(qAbs(measured - ratio) < 0.01, qPrintable(QString::number(measured)));
+    // Alpha plays no part.
+    QCOMPARE(contrastRatio(a | 0xFF000000u, b), measured);
+}
+
+void tst_Bitmap32::readableTextColour_data() {
+    QTest::addColumn<QRgb>("text");
+    QTest::addColumn<QRgb>("fill");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QRgb>("expected");
+
+    QTest::newRow("dark text on a light fill stays")
+        << QRgb(0x1E1E1E) << QRgb(0xF8F3EC) << 4.5 << QRgb(0xFF1E1E1E);
+    QTest::newRow("white on the light strip: black")
+        << QRgb(0xFFFFFF) << QRgb(0xF8F3EC) << 3.0 << QRgb(0xFF000000);
+    QTest::newRow("grey 119 on white, 4.5: black")
+        << QRgb(0x777777) << QRgb(0xFFFFFF) << 4.5 << QRgb(0xFF000000);
+    QTest::newRow("grey 119 on white, 3: stays")
+        << QRgb(0x777777) << QRgb(0xFFFFFF) << 3.0 << QRgb(0xFF777777);
+    QTest::newRow("black on a dark fill: white")
+        << QRgb(0x000000) << QRgb(0x353535) << 4.5 << QRgb(0xFFFFFFFF);
+    QTest::newRow("white on a mid blue: black")
+        << QRgb(0xFFFFFF) << QRgb(0x308CC6) << 4.5 << QRgb(0xFF000000);
+    QTest::newRow("white on a deep blue stays")
+        << QRgb(0xFFFFFF) << QRgb(0x1A4E80) << 4.5 << QRgb(0xFFFFFFFF);
+}
+
+void tst_Bitmap32::readableTextColour() {
+    QFETCH(QRgb, text);
+    QFETCH(QRgb, fill);
+    QFETCH(double, minimum);
+    QFETCH(QRgb, expected);
+    const QRgb chosen = readableOn(text, fill, minimum);
+    QCOMPARE(hex(chosen), hex(expected));
+    QVERIFY(contrastRatio(chosen, fill) >= std::min(minimum, 4.5));
 }
 
 // ---- size ------------------------------------------------------------------
@@ -944,6 +1010,70 @@ void tst_Bitmap32::textFollowsChangesBetweenCalls() {
 }
 
 // ---- output ----------------------------------------------------------------
+
+void tst_Bitmap32::textWidthIsTheAdvance_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("drawnFirst");
+
+    QTest::newRow("a caption") << QStringLiteral("Seite 1") << false;
+    QTest::newRow("a caption already drawn") << QStringLiteral("Seite 1") << true;
+    QTest::newRow("empty") << QString() << false;
+    // Drawn without the shaping that is kept.
+    QTest::newRow("two lines") << QStringLiteral("Seite\n1") << true;
+}
+
+void tst_Bitmap32::textWidthIsTheAdvance() {
+    QFETCH(QString, text);
+    QFETCH(bool, drawnFirst);
+    TBitmap32 bmp;
+    bmp.SetSize(200, 20);
+    paintAll(bmp, kBackground);
+    if (drawnFirst)
+        bmp.Textout(2, 2, text);
+    const int width = bmp.TextWidth(text);
+    QCOMPARE(width, int(std::ceil(QFontMetricsF(bmp.Font()).horizontalAdvance(text))));
+    // The ink of a drawn line stays within its advance (and a pixel of a glyph's overhang).
+    if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))) {
+        paintAll(bmp, kBackground);
+        bmp.Textout(10, 2, text);
+        const QRect ink = changedPixels(bmp, kBackground);
+        QVERIFY2(ink.left() >= 9 && ink.right() <= 10 + width, qPrintable(QString::number(ink.right())));
+    }
+}
+
+void tst_Bitmap32::elidedTextFitsItsWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("whole");
+
+    const QString caption = QStringLiteral("Eine Seite mit einer sehr langen Beschriftung");
+    QTest::newRow("room for all of it") << caption << 1000 << true;
+    QTest::newRow("just room for all of it") << QStringLiteral("Seite 1") << -1 << true;
+    QTest::newRow("shortened") << caption << 60 << false;
+    QTest::newRow("one pixel too few") << QStringLiteral("Seite 1") << -2 << false;
+    QTest::newRow("no room even for the ellipsis") << caption << 2 << false;
+}
+
+void tst_Bitmap32::elidedTextFitsItsWidth() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, whole);
+    TBitmap32 bmp;
+    const QFontMetricsF metrics(bmp.Font());
+    // -1: the text's own advance; -2: a pixel less.
+    if (width < 0)
+        width = int(std::ceil(metrics.horizontalAdvance(text))) + width + 1;
+    const QString elided = bmp.ElidedText(text, width);
+    QVERIFY2(metrics.horizontalAdvance(elided) <= width, qPrintable(elided));
+    if (whole) {
+        QCOMPARE(elided, text);
+    } else if (!elided.isEmpty()) {
+        QVERIFY2(elided.endsWith(QChar(0x2026)), qPrintable(elided));
+        QVERIFY(text.startsWith(elided.chopped(1)));
+    } else {
+        QVERIFY(metrics.horizontalAdvance(QString(QChar(0x2026))) > width);
+    }
+}
 
 void tst_Bitmap32::drawToCopiesOpaque_data() {
     QTest::addColumn<QImage::Format>("format");

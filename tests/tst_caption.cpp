@@ -1,6 +1,7 @@
 // The caption strip of a side panel: the picture of its tabs on both sides (outline, active fill,
-// focus frame, captions), the page that a press selects, the cases without tabs, and exactly which
-// changes render the strip again.
+// focus frame, captions), long captions and crowded strips, the page that a press selects, the cases
+// without tabs, the captions' colour on a dark desktop, and exactly which changes render the strip
+// again.
 #include "HostTestCase.h"
 #include "Pictures.h"
 #include "Probes.h"
@@ -11,9 +12,14 @@
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 #include <zarel/host/controls/Edit.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
+
+#include <cmath>
 #include <functional>
 
 using namespace host;
@@ -155,6 +161,100 @@ QList<QPoint> rightFocusDots() {
            dotsOnColumn(1, 151, 7, -2);
 }
 
+// A caption of 60 characters for page i.
+QString longCaption(int i) {
+    return QStringLiteral("Seite %1 mit einer Beschriftung, die nicht in ihren Reiter passt")
+        .arg(i, 2, 10, QLatin1Char('0'))
+        .left(60);
+}
+
+// The tooltip that a rest of the pointer at `at` shows, or empty when none shows; the tooltip is
+// closed again. `shows`: whether one is expected (the offscreen platform says that it cannot raise it).
+QString toolTipAt(QWidget* strip, const QPoint& at, bool shows) {
+    if (shows)
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+    QHelpEvent event(QEvent::ToolTip, at, strip->mapToGlobal(at));
+    QApplication::sendEvent(strip, &event);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::ToolTip)
+            window->hide();
+    return text;
+}
+
+// The pixels of `actual` that differ from `expected` outside the places that `skip` names, each as
+// "(x, y) is 0x..., expected 0x..." (the first few).
+QStringList differencesOutside(const TBitmap32& actual, const TBitmap32& expected,
+                               const std::function<bool(int x, int y)>& skip) {
+    QStringList wrong;
+    for (int y = 0; y < actual.Height() && wrong.size() < 8; ++y)
+        for (int x = 0; x < actual.Width() && wrong.size() < 8; ++x)
+            if (!skip(x, y) && actual.Pixel(x, y) != expected.Pixel(x, y))
+                wrong << QStringLiteral("(%1, %2) is %3, expected %4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(hex(actual.Pixel(x, y)), hex(expected.Pixel(x, y)));
+    return wrong;
+}
+
+// The name that assistive technology hears for the tab of page `index`.
+QString accessibleTabName(QWidget* strip, int index) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip);
+    QAccessibleInterface* tab = list ? list->child(index) : nullptr;
+    return tab ? tab->text(QAccessible::Name) : QString();
+}
+
+// Of the pixels in `area`, the one that differs most from `fill`: where a glyph covers its pixel
+// whole, the text's own colour.
+TColor32 strongestInk(const TBitmap32& bitmap, const QRect& area, TColor32 fill) {
+    TColor32 strongest = fill;
+    int most = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const TColor32 p = bitmap.Pixel(x, y);
+            const int distance =
+                qAbs(qRed(p) - qRed(fill)) + qAbs(qGreen(p) - qGreen(fill)) + qAbs(qBlue(p) - qBlue(fill));
+            if (distance > most) {
+                most = distance;
+                strongest = p;
+            }
+        }
+    return strongest;
+}
+
+// The strip's picture as drawing each tab in its turn gives it, by the steps the strip states, for
+// tabs too low for a caption: the tab boundaries nearest(i * h + OT) - 1 (ties to even, at most
+// H - OB for the bottom edge), the outline open towards the pages, the active tab's fill and, when
+// focused, its dotted frame 2 pixels inside the outline.
+void tabByTab(TBitmap32& bitmap, int W, int H, bool right, int n, int OT, int OB, int active, bool focused) {
+    bitmap.SetSize(W, H);
+    bitmap.FillRectS(0, 0, W, H, Background);
+    bitmap.PenColor = Outline;
+    const double h = double(H - OT - OB) / n;
+    for (int i = 0; i < n; ++i) {
+        const int Y1 = int(std::llrint((long double)i * h + OT)) - 1;
+        const int Y2 = std::min(int(std::llrint((long double)(i + 1) * h + OT)) - 1, H - OB);
+        const int X1 = right ? -1 : 2;
+        const int X2 = right ? W - 2 : W;
+        bitmap.MoveTo(right ? X1 : X2, Y1);
+        bitmap.LineToS(right ? X2 : X1, Y1);
+        bitmap.LineToS(right ? X2 : X1, Y2);
+        bitmap.LineToS(right ? X1 : X2, Y2);
+        if (i != active)
+            continue;
+        bitmap.FillRectS(X1 + 1, Y1 + 1, X2, Y2, ActiveFill);
+        if (focused) {
+            bitmap.SetStipple({0xFF3F3F3Fu, 0x00000000u});
+            bitmap.MoveToF(X1 + 2, Y1 + 2);
+            bitmap.LineToFSP(X2 - 2, Y1 + 2);
+            bitmap.LineToFSP(X2 - 2, Y2 - 2);
+            bitmap.LineToFSP(X1 + 2, Y2 - 2);
+            bitmap.LineToFSP(X1 + 2, Y1 + 2);
+        }
+    }
+}
+
 using FormAction = std::function<void(TCaptionForm&)>;
 
 } // namespace
@@ -169,6 +269,14 @@ public:
         : HostTestCase(ReportedErrors::FailTheTest) {}
 
 private slots:
+    void init() {
+        HostTestCase::init();
+        FApplicationPalette = QApplication::palette();
+    }
+    void cleanup() {
+        QApplication::setPalette(FApplicationPalette);
+        HostTestCase::cleanup();
+    }
     void picture_data();
     void picture();
     void tieBoundariesRoundToEven_data();
@@ -189,7 +297,18 @@ private slots:
     void renderTriggers();
     void changesBeforeAPaintRenderOnce_data();
     void changesBeforeAPaintRenderOnce();
-    void crowdedStripShowsTheCaptionsOfCollapsedTabs();
+    void longCaptionsStayInTheirTabs_data();
+    void longCaptionsStayInTheirTabs();
+    void tabsLowerThanALineShowNoCaption();
+    void crowdedStripDrawsEachTabInItsTurn_data();
+    void crowdedStripDrawsEachTabInItsTurn();
+    void pressOnACrowdedStrip_data();
+    void pressOnACrowdedStrip();
+    void captionOnADarkDesktop_data();
+    void captionOnADarkDesktop();
+
+private:
+    QPalette FApplicationPalette;
 };
 
 void tst_Caption::picture_data() {
@@ -632,19 +751,204 @@ void tst_Caption::changesBeforeAPaintRenderOnce() {
     QCOMPARE(snapshot(testing::stripBitmap(form.strip)), shown);
 }
 
-// With more tabs than rows most tabs collapse onto a row, yet each caption still reaches the picture:
-// it rises from its tab over the tabs above, and nothing drawn later covers it. So a render cannot
-// leave out the tabs that collapse without changing pixels.
-void tst_Caption::crowdedStripShowsTheCaptionsOfCollapsedTabs() {
-    // 300 pages without captions on a strip of 200 rows: 195 rows for the tabs.
-    TCaptionForm form(QStringLiteral("apLeft"), QStringList(300, QString()), 231);
+// A caption longer than its tab is shortened with "…" to the rows between CaptionRise above the tab's
+// bottom edge and as many below its top edge: no text crosses a tab's outline, every tab shows the
+// start of its caption, and its tooltip and its accessible name give the whole caption.
+void tst_Caption::longCaptionsStayInTheirTabs_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("clientHeight");
+
+    // Twelve tabs of 30.75 rows in a strip of 400; four tabs of 149.5 rows.
+    QTest::newRow("left, twelve pages in 400 px") << "apLeft" << 12 << 431;
+    QTest::newRow("right, twelve pages in 400 px") << "apRight" << 12 << 431;
+    QTest::newRow("left, four pages") << "apLeft" << 4 << 634;
+}
+
+void tst_Caption::longCaptionsStayInTheirTabs() {
+    QFETCH(QString, typ);
+    QFETCH(int, pageCount);
+    QFETCH(int, clientHeight);
+    QStringList captions;
+    for (int i = 0; i < pageCount; ++i)
+        captions << longCaption(i);
+    TCaptionForm form(typ, captions, clientHeight);
     testing::showActive(&form);
-    int collapsed = 150;
-    while (form.strip->TabRect(collapsed).height() != 1) // its outline's top and bottom on one row
-        ++collapsed;
-    const QImage outlines = snapshot(testing::stripBitmap(form.strip));
-    form.pages[collapsed]->SetCaption(QStringLiteral("Seite"));
-    QVERIFY(snapshot(testing::stripBitmap(form.strip)) != outlines);
+    const TBitmap32& actual = testing::stripBitmap(form.strip);
+
+    StripModel model;
+    model.right = typ == QLatin1String("apRight");
+    for (int i = 0; i < pageCount; ++i)
+        model.tabRows << form.strip->TabRect(i).top();
+    model.tabRows << form.strip->TabRect(pageCount - 1).bottom();
+    const ExpectedPicture bare(model, actual.Width(), actual.Height(), false);
+    for (int i = 0; i < pageCount; ++i) {
+        const int top = model.tabRows[i];
+        const int bottom = model.tabRows[i + 1];
+        // The caption's ink: inside the tab, at least CaptionRise - 1 rows clear of both edges.
+        const QRect ink = inkBox(actual, bare, top + 1, bottom - 1);
+        QVERIFY2(!ink.isEmpty(), qPrintable(QStringLiteral("tab %1 shows no caption").arg(i)));
+        QVERIFY2(ink.top() >= top + 4 && ink.bottom() <= bottom - 4,
+                 qPrintable(QStringLiteral("tab %1 (rows %2 to %3): caption ink in rows %4 to %5")
+                                .arg(i)
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(ink.top())
+                                .arg(ink.bottom())));
+        // It begins as the caption does: as high as a line of it with the tab's room.
+        QVERIFY2(ink.height() > (bottom - top) / 2, qPrintable(QString::number(ink.height())));
+        QCOMPARE(toolTipAt(form.strip, QPoint(12, (top + bottom) / 2), true), captions[i]);
+        QCOMPARE(accessibleTabName(form.strip, i), captions[i]);
+    }
+    // Outside the captions' rows every pixel is the strip's own: outlines, fill, background. No text
+    // crosses a tab's edge.
+    const QStringList wrong = differencesOutside(actual, bare.bitmap, [&](int, int y) {
+        for (int i = 0; i < pageCount; ++i)
+            if (y > model.tabRows[i] + 3 && y < model.tabRows[i + 1] - 3)
+                return true; // a caption's rows: looked at above
+        return false;
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+
+    // A caption that fits shows no tooltip.
+    form.pages[0]->SetCaption(QStringLiteral("S1"));
+    QCOMPARE(toolTipAt(form.strip, QPoint(12, (model.tabRows[0] + model.tabRows[1]) / 2), false), QString());
+}
+
+// A tab lower than a line of text shows no caption: the strip shows its outlines and the active fill
+// alone. The tooltip and the accessible name still give the caption.
+void tst_Caption::tabsLowerThanALineShowNoCaption() {
+    // 50 tabs of 11.96 rows, the text 13 high.
+    QStringList captions;
+    for (int i = 0; i < 50; ++i)
+        captions << QStringLiteral("S%1").arg(i);
+    TCaptionForm form(QStringLiteral("apLeft"), captions);
+    testing::showActive(&form);
+    StripModel model;
+    for (int i = 0; i < 50; ++i) {
+        QVERIFY(form.strip->TabRect(i).height() <= 13); // the outline's rows, both edges included
+        model.tabRows << form.strip->TabRect(i).top();
+    }
+    model.tabRows << form.strip->TabRect(49).bottom();
+    comparePicture(testing::stripBitmap(form.strip), ExpectedPicture(model, 26, 603, false));
+    QCOMPARE(toolTipAt(form.strip, QPoint(12, (model.tabRows[7] + model.tabRows[8]) / 2), true), captions[7]);
+    QCOMPARE(accessibleTabName(form.strip, 7), captions[7]);
+}
+
+// However many tabs share a row, the strip shows what drawing every tab in its turn shows: the
+// outlines of each tab, the active tab's fill and focus frame in its place, and no captions (the
+// tabs are lower than a line).
+void tst_Caption::crowdedStripDrawsEachTabInItsTurn_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<int>("offsetTop");
+    QTest::addColumn<int>("offsetBottom");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<bool>("focused");
+
+    QTest::newRow("300 pages on 200 rows") << "apLeft" << 300 << 231 << 5 << 0 << 0 << false;
+    QTest::newRow("active tab among those on its row, focused")
+        << "apLeft" << 300 << 231 << 5 << 0 << 151 << true;
+    QTest::newRow("right, the last tab active, focused") << "apRight" << 300 << 231 << 5 << 0 << 299 << true;
+    QTest::newRow("tabs from far above the strip") << "apLeft" << 300 << 231 << -300 << 0 << 40 << true;
+    QTest::newRow("tabs to far below the strip") << "apLeft" << 300 << 231 << 5 << -900 << 200 << true;
+    QTest::newRow("tab area upside down") << "apLeft" << 300 << 231 << 5 << 300 << 17 << true;
+    QTest::newRow("20,000 pages on 603 rows") << "apLeft" << 20000 << 634 << 5 << 0 << 12345 << true;
+}
+
+void tst_Caption::crowdedStripDrawsEachTabInItsTurn() {
+    QFETCH(QString, typ);
+    QFETCH(int, pageCount);
+    QFETCH(int, clientHeight);
+    QFETCH(int, offsetTop);
+    QFETCH(int, offsetBottom);
+    QFETCH(int, active);
+    QFETCH(bool, focused);
+    QStringList captions;
+    for (int i = 0; i < pageCount; ++i)
+        captions << QStringLiteral("Seite %1").arg(i);
+    TCaptionForm form(typ, captions, clientHeight);
+    testing::showActive(&form);
+    form.strip->SetOffsetTop(offsetTop);
+    form.strip->SetOffsetBottom(offsetBottom);
+    form.panel->SetActivePage(form.pages[active]);
+    if (focused)
+        form.panel->SetFocus();
+    QCOMPARE(form.panel->Focused(), focused);
+
+    const TBitmap32& actual = testing::stripBitmap(form.strip);
+    TBitmap32 expected;
+    tabByTab(expected, actual.Width(), actual.Height(), typ == QLatin1String("apRight"), pageCount, offsetTop,
+             offsetBottom, active, focused);
+    const QStringList wrong = differencesOutside(actual, expected, [](int, int) { return false; });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+void tst_Caption::pressOnACrowdedStrip_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("page");
+
+    // 2,000 tabs of 0.299 rows from row 5: a press at row y asks for tab (y - 5) / 0.299.
+    QTest::newRow("row 5") << 5 << 0;
+    QTest::newRow("row 300") << 300 << 986;
+    QTest::newRow("row 602") << 602 << 1996;
+    QTest::newRow("row 0, above the first tab") << 0 << 1000;
+}
+
+void tst_Caption::pressOnACrowdedStrip() {
+    QFETCH(int, row);
+    QFETCH(int, page);
+    TCaptionForm form(QStringLiteral("apLeft"), QStringList(2000, QStringLiteral("Seite")));
+    testing::showActive(&form);
+    form.panel->SetActivePage(form.pages[1000]);
+    QTest::mouseClick(form.strip, Qt::LeftButton, {}, QPoint(12, row));
+    QCOMPARE(form.panel->TabIndex(), page);
+}
+
+// On the host's face the strip keeps its colours whatever the desktop's palette; a caption is written
+// in the window text colour unless that has a contrast below 3:1 against the tab, where it is black or
+// white.
+void tst_Caption::captionOnADarkDesktop_data() {
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("caption");
+
+    QTest::newRow("black text") << QColor::fromRgb(0x000000) << QColor::fromRgb(0x000000);
+    QTest::newRow("navy text") << QColor::fromRgb(0x000080) << QColor::fromRgb(0x000080);
+    QTest::newRow("white text of a dark palette") << QColor::fromRgb(0xFFFFFF) << QColor::fromRgb(0x000000);
+    QTest::newRow("light grey text") << QColor::fromRgb(0xA0A0A0) << QColor::fromRgb(0x000000);
+}
+
+void tst_Caption::captionOnADarkDesktop() {
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, caption);
+    QPalette dark = FApplicationPalette;
+    dark.setColor(QPalette::Window, QColor::fromRgb(0x353535));
+    dark.setColor(QPalette::WindowText, windowText);
+    QApplication::setPalette(dark);
+    TCaptionForm form(QStringLiteral("apLeft"), FourCaptions);
+    testing::showActive(&form);
+
+    StripModel model;
+    model.tabRows = {4, 153, 303, 453, 602};
+    const ExpectedPicture bare(model, 26, 603, false);
+    const TBitmap32& actual = testing::stripBitmap(form.strip);
+    for (int i = 0; i < 4; ++i) {
+        const QRect ink = inkBox(actual, bare, model.tabRows[i] + 1, model.tabRows[i + 1] - 1);
+        const TColor32 fill = bare.bitmap.Pixel(ink.left(), ink.top());
+        // A small glyph may cover no pixel whole: its strongest pixel comes within a few steps.
+        const TColor32 seen = strongestInk(actual, ink, fill);
+        QVERIFY2(testing::channelsNear(seen, caption.red(), caption.green(), caption.blue(), 16),
+                 qPrintable(QStringLiteral("tab %1: %2").arg(i).arg(hex(seen))));
+    }
+    // Everything else keeps its colours.
+    const QStringList wrong = differencesOutside(actual, bare.bitmap, [&](int x, int y) {
+        for (int i = 0; i < 4; ++i)
+            if (x >= 7 && x <= 19 && y > model.tabRows[i] && y < model.tabRows[i + 1])
+                return true; // a caption's cells: looked at above
+        return false;
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_Caption)

@@ -463,13 +463,20 @@ void tst_Opening::slideStep() {
 
 void tst_Opening::resizeByTheInnerEdge_data() {
     QTest::addColumn<Side>("side");
-    QTest::newRow("left") << Side::Left;
-    QTest::newRow("right") << Side::Right;
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left") << Side::Left << false;
+    QTest::newRow("right") << Side::Right << false;
+    QTest::newRow("leading edge, right to left") << Side::Left << true;
 }
 
 void tst_Opening::resizeByTheInnerEdge() {
     QFETCH(Side, side);
+    QFETCH(bool, rightToLeft);
     QtWindow w(side);
+    if (rightToLeft)
+        w.window.setLayoutDirection(Qt::RightToLeft);
+    // Where the panel lies on the screen: the leading edge is the right one from right to left.
+    const bool atLeft = (side == Side::Left) != rightToLeft;
     w.panel->setResizable(true);
     w.show();
     const auto shownBands = [&] {
@@ -482,14 +489,14 @@ void tst_Opening::resizeByTheInnerEdge() {
     QCOMPARE(shownBands(), 0); // shut: nothing to drag
     w.hover(fixture->platform);
     w.settle(fixture->platform);
-    const int edge = side == Side::Left ? OpenWidth - 2 : 2; // inside the band at the inner edge
+    const int edge = atLeft ? OpenWidth - 2 : 2; // inside the band at the inner edge
     QWidget* band = w.panel->childAt(edge, 200);
     QVERIFY(band);
     QCOMPARE(band->cursor().shape(), Qt::SizeHorCursor);
-    QCOMPARE(w.panel->childAt(side == Side::Left ? OpenWidth - 12 : 12, 200) == band, false);
+    QCOMPARE(w.panel->childAt(atLeft ? OpenWidth - 12 : 12, 200) == band, false);
 
     QSignalSpy widths(w.panel, &TZarelAnimationPanel::openWidthChanged);
-    const int inward = side == Side::Left ? 1 : -1; // the direction that widens the panel
+    const int inward = atLeft ? 1 : -1; // the direction that widens the panel
     const QPoint grabbed = band->mapFromGlobal(w.panel->mapToGlobal(QPoint(edge, 200)));
     QTest::mousePress(band, Qt::LeftButton, {}, grabbed);
     const QPoint start = band->mapToGlobal(grabbed);
@@ -514,8 +521,11 @@ void tst_Opening::resizeByTheInnerEdge() {
     const testing::PanelChildren parts(w.panel);
     QVERIFY(w.panel->openWidth() < OpenWidth);
     // The narrowest still shows the title and the pin beside each other.
-    QVERIFY(parts.captionLabel->geometry().right() < parts.pinButton->geometry().left());
-    QVERIFY(parts.pinButton->geometry().right() < parts.header->ClientWidth());
+    const QRect title = parts.captionLabel->geometry();
+    const QRect pin = parts.pinButton->geometry();
+    QVERIFY(rightToLeft ? pin.right() < title.left() : title.right() < pin.left()); // a mirrored header
+    QVERIFY(pin.left() >= 0 && pin.right() < parts.header->ClientWidth());
+    QVERIFY(title.left() >= 0 && title.right() < parts.header->ClientWidth());
     const int narrowest = w.panel->openWidth();
     w.panel->setTitle(QStringLiteral("Werkzeuge und noch viel mehr"));
     moveTo(-999);

@@ -21,8 +21,8 @@ void TBevel::paintEvent(QPaintEvent*) {
     if (FShape == TBevelShape::bsSpacer)
         return;
     QPainter painter(this);
-    const QColor shadow = colorToQColor(clBtnShadow);
-    const QColor light = colorToQColor(clBtnHighlight);
+    const QColor shadow = colorToQColor(clBtnShadow, palette());
+    const QColor light = colorToQColor(clBtnHighlight, palette());
     const QRect r = rect();
     if (FShape == TBevelShape::bsBox || FShape == TBevelShape::bsFrame) {
         // Lowered: a shadow frame with a light one offset by a pixel; a line one or two pixels wide

@@ -8,7 +8,7 @@ namespace host {
 
 enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 
-/// A lowered line or frame, drawn in the button shadow colour.
+/// A lowered line or frame, drawn in the button shadow colour of its own palette.
 class ZAREL_HOST_CONTROLS_EXPORT TBevel : public TControl {
 public:
     explicit TBevel(TComponent* owner);

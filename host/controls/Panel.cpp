@@ -56,9 +56,9 @@ void TCustomPanel::paintEvent(QPaintEvent*) {
 void TCustomPanel::Paint() {
     QPainter painter(this);
     QRect r = rect();
-    painter.fillRect(r, colorToQColor(FColor));
-    const QColor light = colorToQColor(clBtnHighlight);
-    const QColor shadow = colorToQColor(clBtnShadow);
+    painter.fillRect(r, colorToQColor(FColor, palette()));
+    const QColor light = colorToQColor(clBtnHighlight, palette());
+    const QColor shadow = colorToQColor(clBtnShadow, palette());
     for (TBevelCut cut : {FBevelOuter, FBevelInner}) {
         if (cut == TBevelCut::bvNone)
             continue;

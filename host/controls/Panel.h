@@ -9,7 +9,8 @@ namespace host {
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
-/// A container that paints its face in Color, with optional bevels and a centred caption.
+/// A container that paints its face in Color, with optional bevels and a centred caption; system
+/// colours come from its own palette.
 class ZAREL_HOST_CONTROLS_EXPORT TCustomPanel : public TControl {
 public:
     explicit TCustomPanel(TComponent* owner);

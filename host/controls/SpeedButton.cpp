@@ -61,11 +61,11 @@ void TSpeedButton::MouseUp(TMouseButton button, Qt::KeyboardModifiers shift, int
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
-    painter.fillRect(r, colorToQColor(clBtnFace));
-    painter.setPen(colorToQColor(FDown ? clBtnShadow : clBtnHighlight));
+    painter.fillRect(r, colorToQColor(clBtnFace, palette()));
+    painter.setPen(colorToQColor(FDown ? clBtnShadow : clBtnHighlight, palette()));
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(colorToQColor(FDown ? clBtnHighlight : clBtnShadow));
+    painter.setPen(colorToQColor(FDown ? clBtnHighlight : clBtnShadow, palette()));
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
     const int cell = VisibleCell();

@@ -67,6 +67,7 @@ struct TBitmap32::ShapedText {
 
     bool drawable = false; // false: the text needs drawText (more than one line, soft hyphens)
     int ascent = 0;
+    qreal advance = 0;
     QList<QGlyphRun> runs;
 };
 
@@ -323,6 +324,25 @@ int TBitmap32::TextHeight(const QString& t) const {
     return QFontMetrics(m_font).height();
 }
 
+int TBitmap32::TextWidth(const QString& t) {
+    // The shaped text knows its advance; text that is drawn without the cache is measured alone.
+    if (!Empty() && !t.isEmpty())
+        if (const ShapedText* shaped = shapedText(t))
+            return int(std::ceil(shaped->advance));
+    return int(std::ceil(QFontMetricsF(m_font).horizontalAdvance(t)));
+}
+
+QString TBitmap32::ElidedText(const QString& t, int width) const {
+    const QFontMetricsF metrics(m_font);
+    if (metrics.horizontalAdvance(t) <= width)
+        return t;
+    const QString elided = metrics.elidedText(t, Qt::ElideRight, width);
+    // Where not even the ellipsis fits, Qt may still give it (or a first letter): nothing shows then.
+    if (elided.isEmpty() || metrics.horizontalAdvance(elided) > width)
+        return {};
+    return elided;
+}
+
 const QImage& TBitmap32::image() const {
     // While a painter is open on the view, copies of it would be deep snapshots; closed, they share the
     // pixel memory, and the next Textout paints through a fresh view instead of detaching.
@@ -419,6 +439,7 @@ const TBitmap32::ShapedText* TBitmap32::shapedText(const QString& t) {
     // Glyph positions come relative to the layout's top-left corner; drawText starts the baseline at
     // the point it is given.
     const QPointF baselineStart(line.x(), line.y() + line.ascent());
+    entry->advance = line.naturalTextWidth();
     entry->runs = line.glyphRuns();
     for (QGlyphRun& run : entry->runs) {
         QList<QPointF> positions = run.positions();

@@ -95,6 +95,12 @@ public:
 
     /// Height of the font's character cell for t, measured across the writing direction, in logical pixels.
     int TextHeight(const QString& t) const;
+    /// How far t advances along the writing direction, in logical pixels, rounded up. Drawing t next
+    /// costs nothing more: the shaping is kept.
+    int TextWidth(const QString& t);
+    /// t where it advances no more than `width` logical pixels, else as much of it as fits followed by
+    /// "…"; empty where not even "…" fits.
+    QString ElidedText(const QString& t, int width) const;
     /// Draws t without a background; (x, y) is the top-left pixel of the first character cell in the text's
     /// own frame. Tabs advance to the next multiple of 80 pixels; line breaks do not break the line.
     void Textout(int x, int y, const QString& t);

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace host {
 
 namespace {
@@ -60,6 +63,10 @@ quint32 bgrFromQColor(const QColor& c) {
 } // namespace
 
 quint32 colorToRgb(TColor c) {
+    return colorToRgb(c, QGuiApplication::palette());
+}
+
+quint32 colorToRgb(TColor c, const QPalette& palette) {
     if (c == clNone || c == clDefault)
         return 0;
     if (!isSystemColor(c))
@@ -68,12 +75,38 @@ quint32 colorToRgb(TColor c) {
     if (index >= quint32(kSystemSlotCount) || kSystemSlots[index].role == QPalette::NoRole)
         return 0;
     const PaletteSlot& slot = kSystemSlots[index];
-    return bgrFromQColor(QGuiApplication::palette().color(slot.group, slot.role));
+    return bgrFromQColor(palette.color(slot.group, slot.role));
 }
 
 QColor colorToQColor(TColor c) {
-    const quint32 bgr = colorToRgb(c);
+    return colorToQColor(c, QGuiApplication::palette());
+}
+
+QColor colorToQColor(TColor c, const QPalette& palette) {
+    const quint32 bgr = colorToRgb(c, palette);
     return QColor(int(bgr & 0xFFu), int((bgr >> 8) & 0xFFu), int((bgr >> 16) & 0xFFu));
+}
+
+double relativeLuminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrastRatio(QRgb a, QRgb b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb readableOn(QRgb text, QRgb fill, double minimum) {
+    if (contrastRatio(text, fill) >= minimum)
+        return text | 0xFF000000u;
+    constexpr QRgb black = 0xFF000000u;
+    constexpr QRgb white = 0xFFFFFFFFu;
+    return contrastRatio(black, fill) >= contrastRatio(white, fill) ? black : white;
 }
 
 bool identToColor(QStringView ident, TColor& color) {

@@ -3,6 +3,7 @@
 #include <zarel/host/graphics/Export.h>
 
 #include <QColor>
+#include <QPalette>
 #include <QtGlobal>
 
 namespace host {
@@ -96,12 +97,27 @@ ZAREL_HOST_COLORS(ZAREL_HOST_COLOR_CONSTANT)
 /// Resolves c to 0x00BBGGRR; system colours come from QGuiApplication::palette() at the
 /// time of the call, unknown system indexes, clNone and clDefault give black.
 ZAREL_HOST_GRAPHICS_EXPORT quint32 colorToRgb(TColor c);
+/// The same, with the system colours taken from `palette` (a control's own).
+ZAREL_HOST_GRAPHICS_EXPORT quint32 colorToRgb(TColor c, const QPalette& palette);
 
 /// colorToRgb() as an opaque QColor.
 ZAREL_HOST_GRAPHICS_EXPORT QColor colorToQColor(TColor c);
+/// colorToRgb() with the system colours of `palette`, as an opaque QColor.
+ZAREL_HOST_GRAPHICS_EXPORT QColor colorToQColor(TColor c, const QPalette& palette);
 
 /// colorToRgb() as an opaque bitmap pixel 0xFFRRGGBB.
 ZAREL_HOST_GRAPHICS_EXPORT TColor32 color32(TColor c);
+
+/// The relative luminance of an opaque colour, from 0 (black) to 1 (white): the light a reader perceives
+/// of its linearised red, green and blue (the sRGB weights that contrast rules use).
+ZAREL_HOST_GRAPHICS_EXPORT double relativeLuminance(QRgb colour);
+/// The contrast ratio of two opaque colours, from 1 (the same light) to 21 (black against white); the
+/// order does not matter. Body text reads well from 4.5 on; below 3 it is hard to read at all.
+ZAREL_HOST_GRAPHICS_EXPORT double contrastRatio(QRgb a, QRgb b);
+/// `text` where it has a contrast of at least `minimum` against `fill`, else black or white, whichever
+/// has the higher contrast against `fill` (one of them always has at least 4.58). Alpha is ignored and
+/// the result is opaque.
+ZAREL_HOST_GRAPHICS_EXPORT QRgb readableOn(QRgb text, QRgb fill, double minimum);
 
 /// The colour named `ident` (clBtnFace, clRed, ...), matched without regard to case; false when no
 /// host colour has that name.

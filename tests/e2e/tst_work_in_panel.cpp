@@ -1,8 +1,9 @@
 // Working inside a side panel of a plain QMainWindow (zarel-work-in-panel), on Xvfb with openbox,
 // driven with xdotool: a combo box's list and a button's menu that reach beyond the panel's edge, a
 // modal message box, Tab into a page, Enter on the focused panel, Esc, the toggle actions' shortcuts,
-// expand() and collapse() from code, and Ctrl+Tab. What the program reports on stdout (its state
-// lines) and the panel's edge line on the screen are both checked.
+// expand() and collapse() from code, and Ctrl+Tab. Then the panels in the application's look: a dark
+// palette, and a right-to-left layout. What the program reports on stdout (its state lines) and the
+// panel's edge line and colours on the screen are both checked.
 #include "EndToEnd.h"
 #include "X11Demo.h"
 
@@ -33,6 +34,81 @@ QString toolsShut(const QImage& image) {
     return edgeAt(image, kShutWidth - 1);
 }
 
+// The colours of the dark palette that the program takes with --dark.
+constexpr QRgb kDarkWindow = 0x353535;
+constexpr QRgb kDarkText = 0xFFFFFF;
+constexpr QRgb kDarkHighlight = 0x2A82DA;
+constexpr QRgb kDarkHighlightedText = 0x000000;
+constexpr QRgb kDarkLine = 0x191919; // Dark: edge lines and tab outlines
+
+// The left panel's strip in the central area: 26 wide from its top 29, two tabs; tab 0 over rows 4 to
+// 257 of the strip, tab 1 below it.
+constexpr int kStripTop = 29;
+QRect stripTab(const QImage& central, int index) {
+    const int middle = kStripTop + (central.height() - 31) / 2;
+    return index == 0 ? QRect(4, kStripTop + 5, 18, middle - kStripTop - 10)
+                      : QRect(4, middle + 5, 18, central.height() - 2 - middle - 10);
+}
+
+// Of the pixels in `area`, the colour that differs most from `fill`: the text's own colour where a
+// glyph covers a pixel whole.
+QRgb strongestInk(const QImage& image, const QRect& area, QRgb fill) {
+    QRgb strongest = fill;
+    int most = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = rgbAt(image, x, y);
+            const int distance =
+                qAbs(qRed(p) - qRed(fill)) + qAbs(qGreen(p) - qGreen(fill)) + qAbs(qBlue(p) - qBlue(fill));
+            if (distance > most) {
+                most = distance;
+                strongest = p;
+            }
+        }
+    return strongest;
+}
+
+// Whether the text in `area` is written in `ink`: its strongest pixel comes within a few steps of it
+// (a small glyph may cover no pixel whole).
+QString inkIs(const QImage& image, const QRect& area, QRgb fill, QRgb ink, const QString& what) {
+    const QRgb seen = strongestInk(image, area, fill);
+    const bool near = qAbs(qRed(seen) - qRed(ink)) <= 16 && qAbs(qGreen(seen) - qGreen(ink)) <= 16 &&
+                      qAbs(qBlue(seen) - qBlue(ink)) <= 16;
+    return near ? QString()
+                : QStringLiteral("%1 in %2 is %3, not %4").arg(what, rectText(area), hex(seen), hex(ink));
+}
+
+// The shut left panel in the dark palette: its strip on the window's face, the first tab in the
+// highlight with black text, the second with white text, its edge line in the palette's Dark.
+QString darkStrip(const QImage& central) {
+    return firstOf(
+        {filled(central, QRect(0, kStripTop, 2, 200), kDarkWindow, QStringLiteral("strip background")),
+         filled(central, QRect(23, kStripTop + 100, 1, 1), kDarkHighlight, QStringLiteral("active tab")),
+         inkIs(central, stripTab(central, 0), kDarkHighlight, kDarkHighlightedText,
+               QStringLiteral("active tab's caption")),
+         inkIs(central, stripTab(central, 1), kDarkWindow, kDarkText, QStringLiteral("caption")),
+         column(central, kShutWidth - 1, kDarkLine, QStringLiteral("edge line"))});
+}
+
+// The open left panel in the dark palette: the header on the button face with a white title, the
+// page on the window's face, the edge line at the open width.
+QString darkOpen(const QImage& central) {
+    return firstOf(
+        {filled(central, QRect(26 + 120, 2 + 8, 10, 10), kDarkWindow, QStringLiteral("header")),
+         column(central, kToolsOpen - 1, kDarkLine, QStringLiteral("edge line")),
+         inkIs(central, QRect(28, 4, 90, 21), kDarkWindow, kDarkText, QStringLiteral("title")),
+         filled(central, QRect(40, central.height() - 20, 100, 10), kDarkWindow, QStringLiteral("page"))});
+}
+
+// Right to left: the left panel (the leading one) lies at the right edge, its edge line `width` from
+// there; the right panel at the left edge.
+QString rightToLeftTools(const QImage& central, int width) {
+    return firstOf({styleEdgeLineAt(central.copy(0, central.height() - kEdgeBand, central.width(), kEdgeBand),
+                                    central.width() - width, QStringLiteral("left panel's edge line")),
+                    styleEdgeLineAt(central.copy(0, central.height() - kEdgeBand, central.width(), kEdgeBand),
+                                    kShutWidth - 1, QStringLiteral("right panel's edge line"))});
+}
+
 QRect rectFrom(const QStringList& fields, int first) {
     return QRect(fields.value(first).toInt(), fields.value(first + 1).toInt(),
                  fields.value(first + 2).toInt(), fields.value(first + 3).toInt());
@@ -48,9 +124,9 @@ public:
         }
     }
 
-    QString start() {
+    QString start(const QStringList& arguments) {
         FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcess.start(QStringLiteral(ZAREL_WORK_IN_PANEL_PROGRAM), {});
+        FProcess.start(QStringLiteral(ZAREL_WORK_IN_PANEL_PROGRAM), arguments);
         if (!FProcess.waitForStarted(10000))
             return QStringLiteral("cannot start the program: ") + FProcess.errorString();
         QString problem = expect(QStringLiteral("ready"));
@@ -256,6 +332,8 @@ private slots:
     void expandAndCollapseFromCode();
     void ctrlTabSwitchesPages();
     void ctrlTabFromInsideThePage();
+    void darkPalette();
+    void rightToLeft();
 
 private:
     QString waitFor(const Check& check, const QString& state) {
@@ -306,10 +384,16 @@ void tst_WorkInPanel::init() {
     // Below the window, in the middle: on neither panel's side of its inner edge.
     CHECK(xdotool({"mousemove", "400", "1000"}));
     FProgram = std::make_unique<Program>();
-    CHECK(FProgram->start());
+    // The look of the tests that ask for one.
+    const QByteArray test = QTest::currentTestFunction();
+    const QStringList arguments = test == "darkPalette"   ? QStringList{QStringLiteral("--dark")}
+                                  : test == "rightToLeft" ? QStringList{QStringLiteral("--rtl")}
+                                                          : QStringList();
+    CHECK(FProgram->start(arguments));
     CHECK(FProgram->moveTo(FProgram->overEditor()));
     CHECK(FProgram->expect(QStringLiteral("focus editor")));
-    CHECK(waitFor(toolsShut, QStringLiteral("left panel shut at start")));
+    if (arguments.isEmpty())
+        CHECK(waitFor(toolsShut, QStringLiteral("left panel shut at start")));
 }
 
 void tst_WorkInPanel::cleanup() {
@@ -519,6 +603,39 @@ void tst_WorkInPanel::ctrlTabFromInsideThePage() {
     const QString problem = firstOf({staysOpen(QStringLiteral("open after switching pages"), 600),
                                      FProgram->unexpectedSince(from, QStringLiteral("focus "))});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// Fusion with a dark palette: the strip, the header, the title and the page take the palette's
+// colours, and the captions read on their tabs.
+void tst_WorkInPanel::darkPalette() {
+    CHECK(waitFor(darkStrip, QStringLiteral("the shut left panel in the dark palette")));
+    CHECK(FProgram->key(QStringLiteral("F2")));
+    CHECK(FProgram->expect(QStringLiteral("finished tools open")));
+    CHECK(waitFor(darkOpen, QStringLiteral("the open left panel in the dark palette")));
+    CHECK(FProgram->key(QStringLiteral("F2")));
+    CHECK(FProgram->expect(QStringLiteral("finished tools shut")));
+    CHECK(waitFor(darkStrip, QStringLiteral("shut again")));
+}
+
+// Right to left: the left panel lies at the leading edge, the window's right one. The pointer over
+// the editor leaves it shut; on its strip it opens inward, and leaving shuts it.
+void tst_WorkInPanel::rightToLeft() {
+    const auto shut = [](const QImage& image) { return rightToLeftTools(image, kShutWidth); };
+    CHECK(waitFor(shut, QStringLiteral("left panel shut at the right edge")));
+    const int from = FProgram->next();
+    CHECK(screenStays([this] { return FProgram->grab(); }, shut,
+                      QStringLiteral("shut with the pointer over the editor"), 600));
+    CHECK(FProgram->unexpectedSince(from, QStringLiteral("expanded tools 1")));
+
+    CHECK(FProgram->moveTo(
+        FProgram->inCentral(FProgram->central().width() - 13, FProgram->central().height() / 2)));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded tools 1"), QStringLiteral("finished tools open")}));
+    CHECK(waitFor([](const QImage& image) { return rightToLeftTools(image, kToolsOpen); },
+                  QStringLiteral("open inward from the right edge")));
+
+    CHECK(FProgram->moveTo(FProgram->overEditor()));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded tools 0"), QStringLiteral("finished tools shut")}));
+    CHECK(waitFor(shut, QStringLiteral("shut again at the right edge")));
 }
 
 QTEST_MAIN(tst_WorkInPanel)

@@ -22,6 +22,9 @@
 //   at <name> X Y W H          the answer to "where <name>": that widget's global geometry
 // and takes commands on stdin, one a line: "expand", "collapse", "toggle" (on the left panel),
 // "focus <name>" (focus the widget of that object name), "where <name>".
+//
+// Its look, from the command line: --dark gives the application Qt's Fusion style with the dark
+// palette below; --rtl lays it out right to left.
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 
@@ -38,6 +41,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -149,10 +153,45 @@ void fillInfoPage(zarel::TZarelAnimationPanelTabsheet* page) {
     column->addStretch();
 }
 
+// A dark palette as applications give Fusion; tst_work_in_panel knows its colours.
+QPalette darkPalette() {
+    QPalette palette;
+    const std::pair<QPalette::ColorRole, QRgb> roles[] = {
+        {QPalette::Window, 0x353535},
+        {QPalette::WindowText, 0xFFFFFF},
+        {QPalette::Base, 0x232323},
+        {QPalette::AlternateBase, 0x2C2C2C},
+        {QPalette::Text, 0xFFFFFF},
+        {QPalette::Button, 0x353535},
+        {QPalette::ButtonText, 0xFFFFFF},
+        {QPalette::BrightText, 0xFF5050},
+        {QPalette::Light, 0x505050},
+        {QPalette::Midlight, 0x404040},
+        {QPalette::Mid, 0x2A2A2A},
+        {QPalette::Dark, 0x191919},
+        {QPalette::Shadow, 0x0F0F0F},
+        {QPalette::Highlight, 0x2A82DA},
+        {QPalette::HighlightedText, 0x000000},
+        {QPalette::ToolTipBase, 0x191919},
+        {QPalette::ToolTipText, 0xFFFFFF},
+        {QPalette::Link, 0x2A82DA},
+        {QPalette::PlaceholderText, 0x909090},
+    };
+    for (const auto& [role, rgb] : roles)
+        palette.setColor(role, QColor::fromRgb(rgb));
+    return palette;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    if (application.arguments().contains(QStringLiteral("--dark"))) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkPalette());
+    }
+    if (application.arguments().contains(QStringLiteral("--rtl")))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
     WindowWatch watch;
     application.installEventFilter(&watch);
 

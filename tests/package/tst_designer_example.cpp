@@ -12,6 +12,11 @@ using namespace e2e;
 
 namespace {
 
+// A panel made with a QWidget parent wears its palette: the strip and the pages its Window, the active
+// tab its Highlight, here in Fusion's light palette, which Qt gives a program on a bare X display.
+constexpr QRgb kPaletteWindow = 0xEFEFEF;
+constexpr QRgb kPaletteHighlight = 0x308CC6;
+
 constexpr int kWidth = 760;
 constexpr int kHeight = 480;
 constexpr int kDesignedWidth = 200;
@@ -28,7 +33,7 @@ int tabMiddle(int index) {
 QString activeTabIs(const QImage& image, int active) {
     for (int i = 0; i < kTabs; ++i) {
         const QString problem =
-            filled(image, QRect(5, tabMiddle(i), 1, 1), i == active ? kActiveTab : kStripFace,
+            filled(image, QRect(5, tabMiddle(i), 1, 1), i == active ? kPaletteHighlight : kPaletteWindow,
                    QStringLiteral("tab %1").arg(i));
         if (!problem.isEmpty())
             return problem;

@@ -19,9 +19,14 @@ using namespace e2e;
 
 namespace {
 
+// A panel made with a QWidget parent wears its palette: the strip and the pages its Window, the active
+// tab its Highlight, here in Fusion's light palette, which Qt gives a program on a bare X display.
+constexpr QRgb kPaletteWindow = 0xEFEFEF;
+constexpr QRgb kPaletteHighlight = 0x308CC6;
+
 // The example's window: an 800 x 500 area below its menu bar, the editor between a left panel opening
-// to 200 and a right one opening to 180. The panels' own colours are those of the demonstration window.
-// Places and pictures below are of that area.
+// to 200 and a right one opening to 180. The panels take their colours from Qt's palette, Fusion's light
+// one here. Places and pictures below are of that area.
 constexpr int kWidth = 800;
 constexpr int kHeight = 500;
 constexpr int kToolsOpen = 200;
@@ -144,7 +149,7 @@ void tst_Example::hoverOpensOverTheEditorAndLeavingShuts() {
         [](const QImage& image) {
             return firstOf(
                 {leftEdgeAt(image, kToolsOpen - 1),
-                 filled(image, QRect(kPageSpot, QSize(1, 1)), kStripFace,
+                 filled(image, QRect(kPageSpot, QSize(1, 1)), kPaletteWindow,
                         QStringLiteral("the first page's face")),
                  // The editor did not move: it lies under the panel, its right part as it was.
                  filled(image, QRect(kOverTheEditor, QSize(1, 1)), kEditorFace, QStringLiteral("editor"))});
@@ -199,9 +204,9 @@ void tst_Example::tabsAndThePageButton() {
     wrong = waitFor(
         [&formatPage](const QImage& image) {
             const QRect page(kShutWidth + 2, 31, kToolsOpen - kShutWidth - 6, 60);
-            return firstOf({filled(image, QRect(kInfoTab.x() - 8, kInfoTab.y(), 1, 1), kActiveTab,
+            return firstOf({filled(image, QRect(kInfoTab.x() - 8, kInfoTab.y(), 1, 1), kPaletteHighlight,
                                    QStringLiteral("second tab")),
-                            filled(image, QRect(kFormatTab.x() - 8, kFormatTab.y(), 1, 1), kStripFace,
+                            filled(image, QRect(kFormatTab.x() - 8, kFormatTab.y(), 1, 1), kPaletteWindow,
                                    QStringLiteral("first tab")),
                             unchanged(image, formatPage, page, QStringLiteral("page")).isEmpty()
                                 ? QStringLiteral("the page still shows the first page's widgets")
@@ -213,7 +218,7 @@ void tst_Example::tabsAndThePageButton() {
     QVERIFY(clickAt(kFormatTab).isEmpty());
     wrong = waitFor(
         [](const QImage& image) {
-            return filled(image, QRect(kFormatTab.x() - 8, kFormatTab.y(), 1, 1), kActiveTab,
+            return filled(image, QRect(kFormatTab.x() - 8, kFormatTab.y(), 1, 1), kPaletteHighlight,
                           QStringLiteral("first tab"));
         },
         QStringLiteral("the first page again"));
