@@ -81,6 +81,11 @@ QString describe(const QRect& r) {
     return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Whether the panel lies at the left edge: its side, mirrored right to left.
+bool atLeftEdge(const Panel* panel) {
+    return (panel->side() == Panel::Side::Left) == (panel->layoutDirection() == Qt::LeftToRight);
+}
+
 // Whether Qt code placed `panel` in a layout or a splitter (else it docks by itself).
 bool inLayout(const Panel* panel) {
     const QWidget* parent = panel->parentWidget();
@@ -150,6 +155,7 @@ public:
             {2, &RandomQtUse::dragEdge},
             {2, &RandomQtUse::clickOutside},
             {2, &RandomQtUse::saveAndRestore},
+            {1, &RandomQtUse::writeLook},
         };
         int total = 0;
         for (const Action& a : actions)
@@ -223,10 +229,10 @@ public:
                         return name + QStringLiteral(": pinned, a layout keeps %1 for it").arg(room);
                 }
             }
-            // Without a layout it docks at its side of its parent, at the parent's full height (once
-            // it shows: a hidden window hears of its new size only then).
+            // Without a layout it docks at its side of its parent (the other one right to left), at the
+            // parent's full height (once it shows: a hidden window hears of its new size only then).
             if (QWidget* parent = panel->parentWidget(); parent && panel->isVisible() && !inLayout(panel)) {
-                const bool left = panel->side() == Panel::Side::Left;
+                const bool left = atLeftEdge(panel);
                 const QRect docked(left ? 0 : parent->width() - panel->Width(), 0, panel->Width(),
                                    parent->height());
                 if (panel->geometry() != docked)
@@ -712,12 +718,32 @@ private:
         }
     }
 
+    // A window laid out right to left or left to right, or a panel given a palette of its own.
+    QString writeLook() {
+        const QList<Window> living = windows();
+        if (chance(50) && !living.isEmpty()) {
+            QWidget* top = pickFrom(living).top;
+            const bool rtl = chance(50);
+            top->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            return QStringLiteral("%1 laid out %2")
+                .arg(top->windowTitle(), rtl ? "right to left" : "left to right");
+        }
+        Panel* panel = anyPanel();
+        if (!panel)
+            return QStringLiteral("no panel");
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(QRgb(FRandom())));
+        palette.setColor(QPalette::Highlight, QColor::fromRgb(QRgb(FRandom())));
+        panel->setPalette(palette);
+        return QStringLiteral("%1 given a palette").arg(panel->objectName());
+    }
+
     // A drag of the panel's inner edge, as the pointer does it: pressed on whatever lies there.
     QString dragEdge() {
         Panel* panel = anyPanel();
         if (!panel || !panel->isVisible())
             return QStringLiteral("no panel to drag");
-        const bool left = panel->side() == Panel::Side::Left;
+        const bool left = atLeftEdge(panel);
         const QPoint edge(left ? panel->width() - 2 : 1, between(0, std::max(0, panel->height() - 1)));
         QWidget* target = panel->childAt(edge);
         if (!target)
@@ -943,7 +969,7 @@ private:
             FPlatform.Cursor = QPoint(between(-2000, 2000), between(-2000, 2000));
             return QStringLiteral("cursor anywhere");
         }
-        const bool left = panel->side() == Panel::Side::Left;
+        const bool left = atLeftEdge(panel);
         const int y = between(-20, panel->height() + 20);
         int x = 0;
         switch (below(3)) {
