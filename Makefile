@@ -92,7 +92,8 @@ abi-baseline: deps
 # in resources/ and fuzz/seeds/ (extreme values) and its own corpus in build-fuzz/corpus/, which grows
 # from run to run; its output goes
 # to build-fuzz/<fuzzer>.log, a finding to build-fuzz/artifacts/ and fails the run. Then the random
-# use of the demonstration window under the same sanitizers, with more seeds than make test runs.
+# use of the demonstration window and of the Qt face under the same sanitizers, with more seeds than
+# make test runs.
 FUZZ_SECONDS ?= 180
 FUZZ_RANDOM_SEEDS ?= 101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120
 FUZZ_RANDOM_STEPS ?= 20000
@@ -102,7 +103,7 @@ fuzz: deps
 	@scripts/install-deps clang libclang-rt-14-dev
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DZAREL_BUILD_FUZZ=ON
-	cmake --build build-fuzz --target fuzz_formparser fuzz_formreader fuzz_style tst_randomuse
+	cmake --build build-fuzz --target fuzz_formparser fuzz_formreader fuzz_style tst_randomuse tst_randomqtface
 	mkdir -p build-fuzz/artifacts build-fuzz/runtime && chmod 700 build-fuzz/runtime
 	for fuzzer in $(FUZZERS); do \
 		IFS=: read -r name seeds dict <<<"$$fuzzer"; \
@@ -116,9 +117,11 @@ fuzz: deps
 			|| { tail -n 60 build-fuzz/fuzz_$$name.log; exit 1; }; \
 		grep -E '^(Done|stat::)' build-fuzz/fuzz_$$name.log; \
 	done
-	$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath build-fuzz/runtime) \
-		ZAREL_RANDOM_SEEDS=$(FUZZ_RANDOM_SEEDS) ZAREL_RANDOM_STEPS=$(FUZZ_RANDOM_STEPS) \
-		build-fuzz/bin/tst_randomuse
+	for random in tst_randomuse tst_randomqtface; do \
+		$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath build-fuzz/runtime) \
+			ZAREL_RANDOM_SEEDS=$(FUZZ_RANDOM_SEEDS) ZAREL_RANDOM_STEPS=$(FUZZ_RANDOM_STEPS) \
+			build-fuzz/bin/$$random || exit 1; \
+	done
 
 # The API reference from the header comments, with Doxygen: build/docs/html/index.html.
 docs:

@@ -8,7 +8,7 @@
 // replays it.
 //
 //   ZAREL_RANDOM_SEEDS   comma-separated seeds (default 1,2,3)
-//   ZAREL_RANDOM_STEPS   steps per seed (default 2500; under AddressSanitizer 1000)
+//   ZAREL_RANDOM_STEPS   steps per seed (default 6000; under AddressSanitizer 2500)
 //   ZAREL_RANDOM_TRACE   1: print every step
 #include "HostTestCase.h"
 #include "Probes.h"
@@ -43,10 +43,15 @@ using Panel = TZarelAnimationPanel;
 using Page = TZarelAnimationPanelTabsheet;
 constexpr int Tick = Panel::TickPeriod;
 constexpr int Shut = Panel::CollapsedWidth;
+// At most so many windows, panels and pages to a panel: every step looks at all of them, and a run
+// should take about as long whatever its seed.
+constexpr int kMostWindows = 5;
+constexpr int kMostPanels = 10;
+constexpr int kMostPages = 16;
 #ifdef ZAREL_ASAN
-constexpr int kDefaultSteps = 1000;
-#else
 constexpr int kDefaultSteps = 2500;
+#else
+constexpr int kDefaultSteps = 6000;
 #endif
 
 // A top-level window of one of the containers Qt code puts a panel in.
@@ -74,6 +79,11 @@ QString kindName(Window::Kind kind) {
 
 QString describe(const QRect& r) {
     return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Whether the panel lies at the left edge: its side, mirrored right to left.
+bool atLeftEdge(const Panel* panel) {
+    return (panel->side() == Panel::Side::Left) == (panel->layoutDirection() == Qt::LeftToRight);
 }
 
 // Whether Qt code placed `panel` in a layout or a splitter (else it docks by itself).
@@ -145,6 +155,7 @@ public:
             {2, &RandomQtUse::dragEdge},
             {2, &RandomQtUse::clickOutside},
             {2, &RandomQtUse::saveAndRestore},
+            {1, &RandomQtUse::writeLook},
         };
         int total = 0;
         for (const Action& a : actions)
@@ -218,10 +229,10 @@ public:
                         return name + QStringLiteral(": pinned, a layout keeps %1 for it").arg(room);
                 }
             }
-            // Without a layout it docks at its side of its parent, at the parent's full height (once
-            // it shows: a hidden window hears of its new size only then).
+            // Without a layout it docks at its side of its parent (the other one right to left), at the
+            // parent's full height (once it shows: a hidden window hears of its new size only then).
             if (QWidget* parent = panel->parentWidget(); parent && panel->isVisible() && !inLayout(panel)) {
-                const bool left = panel->side() == Panel::Side::Left;
+                const bool left = atLeftEdge(panel);
                 const QRect docked(left ? 0 : parent->width() - panel->Width(), 0, panel->Width(),
                                    parent->height());
                 if (panel->geometry() != docked)
@@ -389,6 +400,8 @@ private:
     // ---- windows and panels
 
     QString newWindow() {
+        if (windows().size() >= kMostWindows)
+            return QStringLiteral("enough windows");
         Window w;
         w.kind = Window::Kind(below(3));
         w.top = new QWidget;
@@ -415,7 +428,7 @@ private:
             }
         }
         FWindows << w;
-        const int count = below(3);
+        const int count = std::min(below(3), kMostPanels - int(panels().size()));
         for (int i = 0; i < count; ++i)
             newPanelIn(w);
         if (chance(85))
@@ -471,6 +484,8 @@ private:
     }
 
     QString newPanel() {
+        if (panels().size() >= kMostPanels)
+            return QStringLiteral("enough panels");
         const QList<Window> living = windows();
         if (living.isEmpty())
             return newWindow();
@@ -703,12 +718,32 @@ private:
         }
     }
 
+    // A window laid out right to left or left to right, or a panel given a palette of its own.
+    QString writeLook() {
+        const QList<Window> living = windows();
+        if (chance(50) && !living.isEmpty()) {
+            QWidget* top = pickFrom(living).top;
+            const bool rtl = chance(50);
+            top->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            return QStringLiteral("%1 laid out %2")
+                .arg(top->windowTitle(), rtl ? "right to left" : "left to right");
+        }
+        Panel* panel = anyPanel();
+        if (!panel)
+            return QStringLiteral("no panel");
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(QRgb(FRandom())));
+        palette.setColor(QPalette::Highlight, QColor::fromRgb(QRgb(FRandom())));
+        panel->setPalette(palette);
+        return QStringLiteral("%1 given a palette").arg(panel->objectName());
+    }
+
     // A drag of the panel's inner edge, as the pointer does it: pressed on whatever lies there.
     QString dragEdge() {
         Panel* panel = anyPanel();
         if (!panel || !panel->isVisible())
             return QStringLiteral("no panel to drag");
-        const bool left = panel->side() == Panel::Side::Left;
+        const bool left = atLeftEdge(panel);
         const QPoint edge(left ? panel->width() - 2 : 1, between(0, std::max(0, panel->height() - 1)));
         QWidget* target = panel->childAt(edge);
         if (!target)
@@ -820,7 +855,7 @@ private:
     // or none.
     std::pair<QWidget*, QString> someWidgetFor(Panel* panel) {
         const int kind = below(10);
-        if (kind < 4)
+        if (kind < 4 && panel->count() < kMostPages)
             return {newPageWidget(), QStringLiteral("a new widget")};
         if (kind < 6) {
             QList<QWidget*> loose;
@@ -856,7 +891,7 @@ private:
         Panel* panel = anyPanel();
         if (!panel)
             return QStringLiteral("no panel");
-        if (chance(25)) {
+        if (chance(25) && panel->count() < kMostPages) {
             Page* page = panel->addPage(randomText());
             FGiven << page;
             return QStringLiteral("%1.addPage(caption)").arg(panel->objectName());
@@ -934,7 +969,7 @@ private:
             FPlatform.Cursor = QPoint(between(-2000, 2000), between(-2000, 2000));
             return QStringLiteral("cursor anywhere");
         }
-        const bool left = panel->side() == Panel::Side::Left;
+        const bool left = atLeftEdge(panel);
         const int y = between(-20, panel->height() + 20);
         int x = 0;
         switch (below(3)) {
