@@ -165,8 +165,15 @@ public:
         if (FProcess.state() == QProcess::NotRunning)
             return QStringLiteral("the program has ended on its own (exit code %1)").arg(FProcess.exitCode());
         xdotool({"key", "--clearmodifiers", "alt+F4"});
-        if (!FProcess.waitForFinished(10000))
-            return QStringLiteral("the program did not end when its window was closed");
+        if (!FProcess.waitForFinished(10000)) {
+            // Where it waits, for the report: every thread's stack, where gdb is at hand.
+            QString stacks;
+            if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+                runTool(QStringLiteral("gdb"),
+                        {"-batch", "-p", QString::number(FProcess.processId()), "-ex", "thread apply all bt"},
+                        &stacks);
+            return QStringLiteral("the program did not end when its window was closed\n%1").arg(stacks);
+        }
         if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
             return QStringLiteral("the program ended with exit code %1").arg(FProcess.exitCode());
         return {};
