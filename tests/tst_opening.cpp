@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace host;
 using namespace zarel;
 
@@ -583,7 +585,10 @@ void tst_Opening::stateRoundTrip() {
 
     // A page index that the panel no longer has is left alone; the rest is taken.
     QtWindow fewer;
+    // removePage hands the pages back: they are the test's to delete.
+    std::unique_ptr<QWidget> third(fewer.panel->pageWidget(2));
     fewer.panel->removePage(2);
+    std::unique_ptr<QWidget> second(fewer.panel->pageWidget(1));
     fewer.panel->removePage(1);
     QVERIFY(fewer.panel->restoreState(state));
     QCOMPARE(fewer.panel->currentIndex(), 0);
@@ -629,7 +634,9 @@ void tst_Opening::touch() {
     QtWindow w;
     w.show();
     w.settle(fixture->platform);
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // The test owns the device that it makes.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* screen = device.get();
     const QPoint tab = w.strip()->mapTo(&w.window, w.tabCentre(2));
     QTest::touchEvent(&w.window, screen).press(0, tab);
     QTest::touchEvent(&w.window, screen).release(0, tab);
