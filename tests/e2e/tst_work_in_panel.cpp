@@ -164,15 +164,22 @@ public:
     QString close() {
         if (FProcess.state() == QProcess::NotRunning)
             return QStringLiteral("the program has ended on its own (exit code %1)").arg(FProcess.exitCode());
+        const int from = FLines.size();
         xdotool({"key", "--clearmodifiers", "alt+F4"});
         if (!FProcess.waitForFinished(10000)) {
-            // Where it waits, for the report: every thread's stack, where gdb is at hand.
-            QString stacks;
+            // For the report: what the program said since, which window the window manager and the
+            // server think active and focused, and every thread's stack, where gdb is at hand.
+            pump();
+            QString active, focused, stacks;
+            runTool(QStringLiteral("xdotool"), {"getactivewindow"}, &active);
+            runTool(QStringLiteral("xdotool"), {"getwindowfocus"}, &focused);
             if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
                 runTool(QStringLiteral("gdb"),
                         {"-batch", "-p", QString::number(FProcess.processId()), "-ex", "thread apply all bt"},
                         &stacks);
-            return QStringLiteral("the program did not end when its window was closed\n%1").arg(stacks);
+            return QStringLiteral("the program did not end when its window was closed; since Alt+F4 it said "
+                                  "[%1]; active window %2, focus %3\n%4")
+                .arg(FLines.mid(from).join(QStringLiteral(" | ")), active.trimmed(), focused.trimmed(), stacks);
         }
         if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
             return QStringLiteral("the program ended with exit code %1").arg(FProcess.exitCode());

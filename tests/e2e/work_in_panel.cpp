@@ -20,6 +20,8 @@
 //   hovered <text>             the button menu's item under the pointer
 //   menu <text>                an item of the button menu was chosen
 //   at <name> X Y W H          the answer to "where <name>": that widget's global geometry
+//   closing                    the main window was asked to close
+//   ended                      the event loop has returned
 // and takes commands on stdin, one a line: "expand", "collapse", "toggle" (on the left panel),
 // "focus <name>" (focus the widget of that object name), "where <name>".
 //
@@ -71,9 +73,11 @@ QString rectText(const QRect& r) {
 class WindowWatch : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Close && qobject_cast<QMainWindow*>(widget))
+            say(QStringLiteral("closing"));
         if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
             return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !widget->isWindow())
             return false;
         const bool shown = event->type() == QEvent::Show;
@@ -279,5 +283,7 @@ int main(int argc, char* argv[]) {
             rectText(QRect(central->mapTo(&window, QPoint(0, 0)), central->size())));
         say(QStringLiteral("ready"));
     });
-    return application.exec();
+    const int status = application.exec();
+    say(QStringLiteral("ended"));
+    return status;
 }
