@@ -76,12 +76,7 @@ struct Window {
         testing::flushEvents();
     }
     // Runs the virtual clock until the panel rests.
-    void settle(testing::VirtualPlatform& platform) {
-        const testing::PanelChildren parts(panel);
-        for (int i = 0; i < 200 && (i < 2 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
-             ++i)
-            platform.Advance(Tick);
-    }
+    void settle(testing::VirtualPlatform& platform) { testing::settlePanel(platform, panel); }
     // Opens the panel from code and lets it finish its slide.
     void open(testing::VirtualPlatform& platform) {
         panel->expand();

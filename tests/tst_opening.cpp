@@ -74,13 +74,8 @@ struct QtWindow {
             testing::flushEvents();
         }
     }
-    // A few ticks, then until no slide runs.
-    void settle(testing::VirtualPlatform& platform) {
-        const testing::PanelChildren parts(panel);
-        for (int i = 0; i < 400 && (i < 3 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
-             ++i)
-            run(platform, Tick);
-    }
+    // Runs the virtual clock until the panel rests.
+    void settle(testing::VirtualPlatform& platform) { testing::settlePanel(platform, panel); }
     // Over the strip, where the shut panel lies.
     void hover(testing::VirtualPlatform& platform) {
         testing::placeCursor(platform, panel, panel->side() == Side::Left ? 5 : panel->Width() - 5, 200);

@@ -57,13 +57,8 @@ struct QtWindow {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         testing::flushEvents();
     }
-    // Runs the virtual clock until the panel rests (no slide running), at most a few seconds.
-    void settle(testing::VirtualPlatform& platform) {
-        const testing::PanelChildren parts(panel);
-        for (int i = 0; i < 200 && (i < 2 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
-             ++i)
-            platform.Advance(Tick);
-    }
+    // Runs the virtual clock until the panel rests.
+    void settle(testing::VirtualPlatform& platform) { testing::settlePanel(platform, panel); }
     void hover(testing::VirtualPlatform& platform) { testing::placeCursor(platform, panel, 5, 200); }
     void leave(testing::VirtualPlatform& platform) {
         platform.MoveCursor(window.mapToGlobal(QPoint(window.width() / 2, 200)));

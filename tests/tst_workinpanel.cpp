@@ -75,15 +75,8 @@ struct QtWindow {
         QVERIFY(QTest::qWaitForWindowActive(&window));
         testing::flushEvents();
     }
-    // Runs the virtual clock for a few ticks, then until no slide runs.
-    void settle(testing::VirtualPlatform& platform) {
-        const testing::PanelChildren parts(panel);
-        for (int i = 0; i < 200 && (i < 3 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
-             ++i) {
-            platform.Advance(Tick);
-            testing::flushEvents();
-        }
-    }
+    // Runs the virtual clock until the panel rests.
+    void settle(testing::VirtualPlatform& platform) { testing::settlePanel(platform, panel); }
     void hover(testing::VirtualPlatform& platform) { testing::placeCursor(platform, panel, 5, 200); }
     // Right of the panel's inner edge, over the editor.
     void away(testing::VirtualPlatform& platform) {

@@ -336,19 +336,26 @@ void TControl::Realign() {
         FAlignDisturbed = FAlignDisturbed || FAligning;
         return;
     }
+    BeginAlignPass(nullptr);
+    const TFinally done([this] { EndAlignPass(); });
+    AlignControls();
+}
+
+void TControl::BeginAlignPass(TControl* placing) {
     DisableAlign();
-    const TFinally done([this] {
-        // Changes made by the alignment itself must not start it again.
-        FAligning = false;
-        FPlacing = nullptr;
-        FAlignNeeded = false;
-        FPendingChild = nullptr;
-        EnableAlign();
-    });
     FAligning = true;
     FAlignDisturbed = false;
+    FPlacing = placing;
     FSettled = false;
-    AlignControls();
+}
+
+void TControl::EndAlignPass() {
+    // Changes made by the alignment itself must not start it again.
+    FAligning = false;
+    FPlacing = nullptr;
+    FAlignNeeded = false;
+    FPendingChild = nullptr;
+    EnableAlign();
 }
 
 void TControl::RequestAlign() {
@@ -402,18 +409,8 @@ void TControl::PlaceClientChild(TControl* child) {
     const TBounds placed = placement();
     if (placed == child->FBounds)
         return;
-    DisableAlign();
-    const TFinally done([this] {
-        FAligning = false;
-        FPlacing = nullptr;
-        FAlignNeeded = false;
-        FPendingChild = nullptr;
-        EnableAlign();
-    });
-    FAligning = true;
-    FAlignDisturbed = false;
-    FPlacing = child;
-    FSettled = false;
+    BeginAlignPass(child);
+    const TFinally done([this] { EndAlignPass(); });
     child->SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
     // What the child did on its new size may have changed it again, or something else.
     FSettled = !FAlignDisturbed && child->parentWidget() == this && child->FAlign == TAlign::alClient &&

@@ -198,6 +198,10 @@ private:
     void ChildAlignChanged(TControl* child);
     /// Places one client-aligned child in the area that the last alignment left free.
     void PlaceClientChild(TControl* child);
+    /// An alignment pass: holds the alignment, and marks the children's changes as its own
+    /// (`placing`: the one child it places, or none for all of them) until EndAlignPass.
+    void BeginAlignPass(TControl* placing);
+    void EndAlignPass();
     /// `child` is no longer one of the children; `realign`: align the rest as a new parent would.
     void ChildLeft(TControl* child, bool realign);
     /// Whether a change of this control can move its siblings: it is visible and aligned on a side.

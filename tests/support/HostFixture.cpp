@@ -56,6 +56,15 @@ void flushEvents() {
     QCoreApplication::processEvents();
 }
 
+void settlePanel(VirtualPlatform& platform, const zarel::TZarelAnimationPanel* panel) {
+    const PanelChildren parts(panel);
+    for (int i = 0; i < 400 && (i < 3 || parts.timerExpand->Enabled() || parts.timerCollapse->Enabled());
+         ++i) {
+        platform.Advance(zarel::TZarelAnimationPanel::TickPeriod);
+        flushEvents();
+    }
+}
+
 void placeCursor(VirtualPlatform& platform, const host::TControl* control, int x, int y) {
     platform.MoveCursor(control->mapToGlobal(QPoint(x, y)));
 }

@@ -10,8 +10,9 @@ class TForm;
 class TControl;
 } // namespace host
 namespace zarel {
+class TZarelAnimationPanel;
 class TZarelAnimationPanelCaption;
-}
+} // namespace zarel
 
 namespace testing {
 
@@ -37,6 +38,9 @@ void showActive(host::TForm* form);
 zarel::TZarelAnimationPanelCaption* showStripOutsideAPanel(host::TForm& form);
 // Delivers posted events (paints among them) without waiting for anything.
 void flushEvents();
+// Runs the virtual clock a tick at a time, delivering what each tick posts: three ticks, then on until
+// no slide of `panel` runs (at most 400 ticks).
+void settlePanel(VirtualPlatform& platform, const zarel::TZarelAnimationPanel* panel);
 // Places the virtual cursor at a point given in the control's client coordinates.
 void placeCursor(VirtualPlatform& platform, const host::TControl* control, int x, int y);
 // How many times a caption strip has rendered on the bound virtual platform: every render tells
