@@ -381,7 +381,7 @@ std::optional<int> TZarelAnimationPanelCaption::PageIndexAt(int y) const {
     const int H = Height();
     const int n = panel ? panel->PageCount() : 0;
     const int area = H - d->FOffsetTop - d->FOffsetBottom;
-    if (n <= 0 || area == 0)
+    if (n <= 0 || area <= 0)
         return std::nullopt;
     // The exact boundaries, not the drawn rows: a press on a separator belongs to the tab above.
     const double tabHeight = double(area) / n;
@@ -395,10 +395,12 @@ QRect TZarelAnimationPanelCaption::TabRect(int index) const {
     BringUpToDate();
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
     const int n = panel ? panel->PageCount() : 0;
-    if (index < 0 || index >= n)
+    const int area = Height() - d->FOffsetTop - d->FOffsetBottom;
+    // Offsets that leave no row (a window a few pixels high) leave no tab.
+    if (index < 0 || index >= n || area <= 0)
         return {};
     const int W = Width();
-    const double tabHeight = double(Height() - d->FOffsetTop - d->FOffsetBottom) / n;
+    const double tabHeight = double(area) / n;
     const auto [Y1, Y2] = tabRows(index, tabHeight, d->FOffsetTop, Height(), d->FOffsetBottom);
     QRect outline;
     if (d->FTyp == TZarelAnimationPanelTyp::apLeft)

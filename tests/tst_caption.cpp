@@ -288,6 +288,8 @@ private slots:
     void pressIsTheStripsOwn();
     void pressSelectsNothing_data();
     void pressSelectsNothing();
+    void noRowsForTabsNoTabs_data();
+    void noRowsForTabsNoTabs();
     void secondPressOfADoubleClickSelectsNothing();
     void captionChangeShowsTheNewText();
     void typWrite_data();
@@ -553,6 +555,25 @@ void tst_Caption::pressSelectsNothing() {
     QTest::mouseClick(form.strip, button, {}, QPoint(12, row));
     QCOMPARE(form.panel->TabIndex(), activeBefore);
     QCOMPARE(form.panel->Focused(), focuses);
+}
+
+void tst_Caption::noRowsForTabsNoTabs_data() {
+    QTest::addColumn<int>("offsetBottom");
+    QTest::newRow("offsets fill the strip") << 598;
+    QTest::newRow("offsets beyond the strip") << 700;
+}
+
+// A strip whose offsets leave no row for tabs (as in a window a few pixels high) has no tab anywhere:
+// no rectangle for a tooltip or for assistive technology, and no tab that a press hits.
+void tst_Caption::noRowsForTabsNoTabs() {
+    QFETCH(int, offsetBottom);
+    TCaptionForm form(QStringLiteral("apLeft"), FourCaptions);
+    testing::showActive(&form);
+    form.strip->SetOffsetBottom(offsetBottom);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(form.strip->TabRect(i), QRect());
+    for (const int y : {0, 3, 100, 350, form.strip->Height() - 1})
+        QVERIFY2(!form.strip->PageIndexAt(y), qPrintable(QStringLiteral("row %1").arg(y)));
 }
 
 void tst_Caption::secondPressOfADoubleClickSelectsNothing() {
