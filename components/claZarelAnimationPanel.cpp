@@ -228,6 +228,32 @@ void TZarelAnimationPanelPrivate::ApplySide() {
         q.PlacedByQt(FLayoutSlot);
 }
 
+int TZarelAnimationPanelPrivate::OpenedWidth() const {
+    return q.Constrained({0, 0, FMaxWidth, 0}).Width;
+}
+
+int TZarelAnimationPanelPrivate::ShutWidth() const {
+    return q.Constrained({0, 0, TZarelAnimationPanel::CollapsedWidth, 0}).Width;
+}
+
+TBounds TZarelAnimationPanel::CustomAlignPosition(const TControl& child, const TBounds& freeRect) const {
+    if (!d->FQtFace || !qobject_cast<const TZarelAnimationPanelTabsheet*>(&child))
+        return TCustomPanel::CustomAlignPosition(child, freeRect);
+    // The free rectangle of the open panel is wider than today's by what the panel has still to open.
+    const TMarginValues& m = child.Margins().Values();
+    const int openFreeWidth = freeRect.Width + d->OpenedWidth() - Width();
+    const int width = openFreeWidth - m.Left - m.Right;
+    const int left = d->PhysicalTyp() == TZarelAnimationPanelTyp::apRight
+                         ? freeRect.Left + m.Left
+                         : freeRect.Left + freeRect.Width - m.Right - width;
+    return {left, freeRect.Top + m.Top, width, freeRect.Height - m.Top - m.Bottom};
+}
+
+void TZarelAnimationPanelPrivate::KeepStripOverPages() {
+    if (FQtFace)
+        FCaption->raise();
+}
+
 void TZarelAnimationPanelPrivate::SetPageMargins(TZarelAnimationPanelTabsheet* page) {
     const TZarelAnimationPanelTyp side = PhysicalTyp();
     if (side == TZarelAnimationPanelTyp::apLeft)
@@ -324,6 +350,11 @@ void TZarelAnimationPanel::Loaded() {
 }
 
 void TZarelAnimationPanel::ResizePages() {
+    // Qt's face keeps its pages at the size they have in the open panel.
+    if (d->FQtFace) {
+        Realign();
+        return;
+    }
     // Each new size asks for an alignment of all the children: one at the end does for all pages.
     DisableAlign();
     const TFinally aligned([this] { EnableAlign(); });
@@ -342,10 +373,13 @@ void TZarelAnimationPanel::InsertPage(TZarelAnimationPanelTabsheet* tab) {
     d->FPages->Add(tab);
     tab->FreeNotification(this);
     d->SetPageMargins(tab);
+    if (d->FQtFace)
+        tab->SetAlign(TAlign::alCustom);
     d->FollowLookOfPanel(tab);
     // Parenting put the new page over its siblings: the active page stays the one in front.
     if (d->FActivePage && d->FActivePage != tab)
         d->FActivePage->BringToFront();
+    d->KeepStripOverPages();
     d->FCaption->UpdateTabs();
 }
 
@@ -401,6 +435,7 @@ void TZarelAnimationPanelPrivate::SwitchActivePage(TZarelAnimationPanelTabsheet*
     }
     if (page) {
         page->BringToFront();
+        KeepStripOverPages();
         page->SetVisible(true);
         if (form && FActivePage && form->ActiveControl() == FActivePage) {
             if (page->CanFocus())

@@ -59,7 +59,7 @@ void TZarelAnimationPanel::setOpenWidth(int width) {
         SetWidth(width); // while designing, the width shown is the open width
         return;
     }
-    const bool restingOpen = Open() && !d->Slide.Expanding() && Width() == d->FMaxWidth;
+    const bool restingOpen = Open() && !d->Slide.Expanding() && Width() == d->OpenedWidth();
     d->SetMaxWidth(width);
     // Open at rest it takes the new width; wider than it in a slide, it is narrowed at once.
     if (restingOpen || Width() > width)
@@ -336,7 +336,7 @@ void TZarelAnimationPanel::setResizable(bool resizable) {
 void TZarelAnimationPanelPrivate::PlaceResizeGrip() {
     if (!FResizeGrip)
         return;
-    const bool atRest = Slide.Open() && q.Width() == FMaxWidth && !q.IsDesigning();
+    const bool atRest = Slide.Open() && q.Width() == OpenedWidth() && !q.IsDesigning();
     const int x =
         PhysicalTyp() == TZarelAnimationPanelTyp::apRight ? 0 : q.Width() - TZarelAnimationPanel::ResizeBand;
     FResizeGrip->setGeometry(x, 0, TZarelAnimationPanel::ResizeBand, q.Height());
@@ -400,6 +400,9 @@ void TZarelAnimationPanelPrivate::SetMaxWidth(int value) {
     if (value == FMaxWidth)
         return;
     FMaxWidth = value;
+    // Qt's face lays its pages out for the open panel.
+    if (FQtFace)
+        q.Realign();
     emit q.openWidthChanged(value);
 }
 
@@ -414,7 +417,7 @@ void TZarelAnimationPanelPrivate::CurrentIndexMayHaveChanged() {
 void TZarelAnimationPanelPrivate::UpdateLayoutWidth() {
     // Pinned, the panel takes its room: the open width while it is open or opening, else its width.
     // Not pinned it lies over its neighbours, and the room it had shrinks with it as it closes.
-    const int width = FFixed ? (Slide.Open() ? FMaxWidth : q.Width()) : std::min(FLayoutWidth, q.Width());
+    const int width = FFixed ? (Slide.Open() ? OpenedWidth() : q.Width()) : std::min(FLayoutWidth, q.Width());
     if (width != FLayoutWidth) {
         FLayoutWidth = width;
         q.updateGeometry();

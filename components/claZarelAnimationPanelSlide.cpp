@@ -293,11 +293,11 @@ int TZarelAnimationPanelSlide::StepWidth() const {
 
 void TZarelAnimationPanelSlide::ExpandTick() {
     const TChangeBracket bracket(FPanel);
-    FPanel.SetWidth(std::min(d.FMaxWidth, FPanel.Width() + StepWidth()));
+    FPanel.SetWidth(std::min(d.OpenedWidth(), FPanel.Width() + StepWidth()));
     if (FPanel.OnAnimate)
         FPanel.OnAnimate(&FPanel);
     emit FPanel.stepped(FPanel.Width());
-    if (FPanel.Width() >= d.FMaxWidth) {
+    if (FPanel.Width() >= d.OpenedWidth()) {
         FTimerExpand->SetEnabled(false);
         d.PlaceResizeGrip();
         if (FPanel.OnStateChange)
@@ -310,11 +310,11 @@ void TZarelAnimationPanelSlide::ExpandTick() {
 void TZarelAnimationPanelSlide::CollapseTick() {
     TChangeBracket bracket(FPanel);
     bracket.AlsoRedrawParent(); // a collapse uncovers what lies beside the panel
-    FPanel.SetWidth(std::max(TZarelAnimationPanel::CollapsedWidth, FPanel.Width() - StepWidth()));
+    FPanel.SetWidth(std::max(d.ShutWidth(), FPanel.Width() - StepWidth()));
     if (FPanel.OnAnimate)
         FPanel.OnAnimate(&FPanel);
     emit FPanel.stepped(FPanel.Width());
-    if (FPanel.Width() <= TZarelAnimationPanel::CollapsedWidth) {
+    if (FPanel.Width() <= d.ShutWidth()) {
         FTimerCollapse->SetEnabled(false);
         FPanel.ResizePages();
         if (FPanel.OnStateChange)

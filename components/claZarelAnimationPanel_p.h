@@ -42,6 +42,12 @@ public:
     void ApplySide();
     /// The margins that a page takes on the side the panel lies on.
     void SetPageMargins(TZarelAnimationPanelTabsheet* page);
+    /// The width the panel opens to and the width it shuts to: the open width and CollapsedWidth,
+    /// within the size limits that Qt code or a style sheet gave the widget.
+    int OpenedWidth() const;
+    int ShutWidth() const;
+    /// Qt's face: the strip lies over the pages, which reach under it while the panel is not open.
+    void KeepStripOverPages();
     /// The parts take the colours of the panel's palette again (Qt's face) and the strip renders
     /// anew (both faces); after a change of the palette or of the style.
     void ApplyLook();

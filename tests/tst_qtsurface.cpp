@@ -97,7 +97,7 @@ private slots:
     void layoutMakesRoomWhilePinnedAndFollowsTheUnpin();
     void inASplitterAsInALayout_data();
     void inASplitterAsInALayout();
-    void pageWithALayoutShrinksWithThePanel();
+    void pageWithALayoutKeepsItsOpenSize();
     void pagesAsUicAddsThem();
     void insertAndRemovePages();
 };
@@ -542,18 +542,19 @@ void tst_QtSurface::inASplitterAsInALayout() {
     window.close();
 }
 
-void tst_QtSurface::pageWithALayoutShrinksWithThePanel() {
+void tst_QtSurface::pageWithALayoutKeepsItsOpenSize() {
     QtWindow w(false);
     TZarelAnimationPanelTabsheet* page = w.panel->addPage(QStringLiteral("Seite 1"));
     auto* column = new QVBoxLayout(page);
     column->addWidget(new QLabel(QStringLiteral("Ein recht langer Text auf der Seite"), page));
     w.show();
-    // Shut, the page has no room: the layout inside it must not hold it wider.
+    // Shut, the page keeps the size it has in the open panel and lies wholly under the strip.
     QCOMPARE(w.panel->Width(), Shut);
-    QCOMPARE(page->width(), 0);
+    QCOMPARE(describe(page->geometry()), describe(QRect(Shut - 3 - 71, 29, 71, 400 - 31)));
+    QVERIFY(testing::PanelChildren(w.panel).strip->geometry().contains(page->geometry().topRight()));
     w.hover(fixture->platform);
     w.settle(fixture->platform);
-    QCOMPARE(page->width(), 100 - 29);
+    QCOMPARE(describe(page->geometry()), describe(QRect(26, 29, 100 - 29, 400 - 31)));
 }
 
 void tst_QtSurface::pagesAsUicAddsThem() {

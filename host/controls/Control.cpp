@@ -106,8 +106,23 @@ QList<TControl*> TControl::Controls() const {
     return result;
 }
 
+TBounds TControl::Constrained(const TBounds& bounds) const {
+    // Qt's size limits are the host's constraints: the bounds take the size that the widget can
+    // have, so that every placement is computed from it and Qt never moves the widget again. A size
+    // below zero (a page of a shut panel) stays as it is where no minimum is set.
+    TBounds result = withinBounds(bounds);
+    const auto limit = [](int& extent, int least, int most) {
+        extent = std::min(extent, most);
+        if (least > 0)
+            extent = std::max(extent, least);
+    };
+    limit(result.Width, minimumWidth(), maximumWidth());
+    limit(result.Height, minimumHeight(), maximumHeight());
+    return result;
+}
+
 void TControl::ApplyBounds(const TBounds& bounds) {
-    FBounds = withinBounds(bounds);
+    FBounds = Constrained(bounds);
     // A window is placed by the window system; only its size is ours.
     if (isWindow())
         resize(std::max(0, FBounds.Width), std::max(0, FBounds.Height));
@@ -117,7 +132,7 @@ void TControl::ApplyBounds(const TBounds& bounds) {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     const TBounds old = FBounds;
-    const TBounds bounds = withinBounds({left, top, width, height});
+    const TBounds bounds = Constrained({left, top, width, height});
     if (bounds == old)
         return;
     ApplyBounds(bounds);
@@ -287,15 +302,19 @@ void enableUpdatesWithoutPainting(QWidget* widget) {
 }
 
 // For a widget's update(), Qt repaints the widget and the children that let it show through; a
-// child that covers itself (an opaque one) is left out, so each opaque one is asked on its own. The
-// others are painted with what lies below them: asking them as well would paint that part twice.
+// child that Qt counts as covering itself is left out, its pixels taken as still right. That is not
+// only a child with WA_OpaquePaintEvent but also one that fills its background itself, as the
+// viewport of every scroll area does: while painting was held, such a child may have moved, grown or
+// been laid out anew unseen, so each of them is asked on its own. The others are painted with what
+// lies below them: asking them as well would paint their parent a second time.
 void invalidateWithChildren(QWidget* widget, bool self) {
     if (self)
         widget->update();
     for (QObject* child : widget->children()) {
         auto* w = qobject_cast<QWidget*>(child);
         if (w && !w->isWindow() && !w->isHidden())
-            invalidateWithChildren(w, w->testAttribute(Qt::WA_OpaquePaintEvent));
+            invalidateWithChildren(w, w->testAttribute(Qt::WA_OpaquePaintEvent) ||
+                                          w->testAttribute(Qt::WA_PaintOnScreen) || w->autoFillBackground());
     }
 }
 } // namespace
@@ -375,12 +394,12 @@ void TControl::ChildAlignChanged(TControl* child) {
         FAlignDisturbed = FAlignDisturbed || child != FPlacing;
         return;
     }
-    if (child->FAlign != TAlign::alClient) {
+    if (!child->PlacedInFreeArea()) {
         Realign();
         return;
     }
     if (FAlignLevel > 0) {
-        // One client-aligned child is placed alone at the release; more than one, all of them.
+        // One child of the free area is placed alone at the release; more than one, all of them.
         if (!FAlignNeeded && FPendingChild && FPendingChild != child)
             FAlignNeeded = true;
         else if (!FAlignNeeded)
@@ -394,27 +413,38 @@ void TControl::PlaceClientChild(TControl* child) {
     if (IsDestroying())
         return;
     const TBounds rect = AlignRect();
-    if (!FSettled || rect != FSettledRect || child->parentWidget() != this ||
-        child->FAlign != TAlign::alClient) {
+    if (!FSettled || rect != FSettledRect || child->parentWidget() != this || !child->PlacedInFreeArea()) {
         Realign();
         return;
     }
-    // All client-aligned children share the free area: the others stay where they are.
+    // All client-aligned and custom-aligned children share the free area: the others stay where
+    // they are.
     if (!child->FVisible)
         return;
-    const auto placement = [child, this] {
-        return clientAlignedBounds(FFreeArea, child->FAlignWithMargins ? child->FMargins.Values()
-                                                                       : TMarginValues{0, 0, 0, 0});
-    };
-    const TBounds placed = placement();
+    const TBounds placed = FreeAreaPlacement(*child, FFreeArea);
     if (placed == child->FBounds)
         return;
     BeginAlignPass(child);
     const TFinally done([this] { EndAlignPass(); });
     child->SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
     // What the child did on its new size may have changed it again, or something else.
-    FSettled = !FAlignDisturbed && child->parentWidget() == this && child->FAlign == TAlign::alClient &&
-               child->FVisible && child->FBounds == placement();
+    FSettled = !FAlignDisturbed && child->parentWidget() == this && child->PlacedInFreeArea() &&
+               child->FVisible && child->FBounds == FreeAreaPlacement(*child, FFreeArea);
+}
+
+bool TControl::PlacedInFreeArea() const {
+    return FAlign == TAlign::alClient || FAlign == TAlign::alCustom;
+}
+
+TBounds TControl::FreeAreaPlacement(const TControl& child, const TFreeArea& area) const {
+    if (child.FAlign == TAlign::alCustom)
+        return CustomAlignPosition(child, clientAlignedBounds(area, {0, 0, 0, 0}));
+    return clientAlignedBounds(area,
+                               child.FAlignWithMargins ? child.FMargins.Values() : TMarginValues{0, 0, 0, 0});
+}
+
+TBounds TControl::CustomAlignPosition(const TControl& child, const TBounds&) const {
+    return child.FBounds;
 }
 
 void TControl::ChildLeft(TControl* child, bool realign) {
@@ -478,12 +508,21 @@ QList<AlignItem> alignItems(const QList<TControl*>& children, bool& anyAligned) 
             item.Margins = child->Margins().Values();
         else
             item.Margins = {0, 0, 0, 0};
-        anyAligned = anyAligned || (item.Align != TAlign::alNone && item.Align != TAlign::alCustom);
+        anyAligned = anyAligned || item.Align != TAlign::alNone;
         items.append(item);
     }
     return items;
 }
 } // namespace
+
+QList<TBounds> TControl::PlaceAll(const QList<TControl*>& children, const QList<AlignItem>& items,
+                                  const TBounds& rect, TFreeArea& freeArea) const {
+    QList<TBounds> placed = alignBounds(rect, items, freeArea);
+    for (int i = 0; i < children.size(); ++i)
+        if (items[i].Align == TAlign::alCustom && items[i].Visible)
+            placed[i] = FreeAreaPlacement(*children[i], freeArea);
+    return placed;
+}
 
 void TControl::AlignControls() {
     const QList<TControl*> children = Controls();
@@ -497,7 +536,7 @@ void TControl::AlignControls() {
         return;
     }
     TFreeArea freeArea;
-    const QList<TBounds> placed = alignBounds(rect, items, freeArea);
+    const QList<TBounds> placed = PlaceAll(children, items, rect, freeArea);
     for (int i = 0; i < children.size(); ++i)
         if (placed[i] != items[i].Bounds) {
             FPlacing = children[i];
@@ -511,7 +550,7 @@ void TControl::AlignControls() {
     bool stillAligned = false;
     const QList<AlignItem> now = alignItems(children, stillAligned);
     TFreeArea freeNow;
-    const QList<TBounds> again = alignBounds(rect, now, freeNow);
+    const QList<TBounds> again = PlaceAll(children, now, rect, freeNow);
     for (int i = 0; i < children.size(); ++i)
         if (again[i] != now[i].Bounds)
             return;

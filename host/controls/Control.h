@@ -161,6 +161,12 @@ protected:
     virtual TBounds AlignRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
     /// Sets the stored bounds and the widget's geometry, without notifications.
     void ApplyBounds(const TBounds& bounds);
+    /// `bounds` within the widget's size limits (Qt's minimum and maximum sizes, which a style sheet
+    /// may set too): the size that the widget will have.
+    TBounds Constrained(const TBounds& bounds) const;
+    /// Where a child aligned alCustom goes, given the rectangle that the side-aligned children leave
+    /// free; the default leaves it where it is. Asked in every alignment of the children.
+    virtual TBounds CustomAlignPosition(const TControl& child, const TBounds& freeRect) const;
     /// A change that may move the control within its parent's alignment.
     void RequestAlign();
     /// Qt placed the widget where its bounds do not say: a layout placed it, or plain Qt code called
@@ -196,8 +202,15 @@ private:
     /// A child asks for its place: a client-aligned one is placed on its own (it moves no sibling),
     /// any other change realigns all the children.
     void ChildAlignChanged(TControl* child);
-    /// Places one client-aligned child in the area that the last alignment left free.
+    /// Places one client-aligned or custom-aligned child in the area that the last alignment left free.
     void PlaceClientChild(TControl* child);
+    /// Whether the control is placed in what its side-aligned siblings leave free (alClient, alCustom).
+    bool PlacedInFreeArea() const;
+    /// Where `child`, placed in the free area, goes in `area`.
+    TBounds FreeAreaPlacement(const TControl& child, const TFreeArea& area) const;
+    /// The alignment rule for all `children` (described by `items`), custom-aligned ones included.
+    QList<TBounds> PlaceAll(const QList<TControl*>& children, const QList<AlignItem>& items,
+                            const TBounds& rect, TFreeArea& freeArea) const;
     /// An alignment pass: holds the alignment, and marks the children's changes as its own
     /// (`placing`: the one child it places, or none for all of them) until EndAlignPass.
     void BeginAlignPass(TControl* placing);
