@@ -225,7 +225,7 @@ void TZarelAnimationPanelPrivate::ApplySide() {
     HeaderResize();
     // In a layout a right panel grows from its slot's right edge, a left one from its left edge.
     if (FLayoutSlot.isValid() && q.PlacedByLayout())
-        q.PlacedByQt(FLayoutSlot);
+        PlaceInSlot(q.Width());
 }
 
 int TZarelAnimationPanelPrivate::OpenedWidth() const {
@@ -291,12 +291,22 @@ void TZarelAnimationPanelPrivate::ApplyTypRight() {
 }
 
 void TZarelAnimationPanel::SetWidth(int value) {
-    TCustomPanel::SetWidth(value);
+    // In a layout a right panel grows and shrinks from its slot's right edge: placed at once where the
+    // width that Qt allows puts it.
+    if (d->FLayoutSlot.isValid() && PlacedByLayout())
+        d->PlaceInSlot(Constrained({0, 0, value, 0}).Width);
+    else
+        TCustomPanel::SetWidth(value);
     if (IsDesigning() || IsLoading())
         d->SetMaxWidth(Width());
-    if (d->FLayoutSlot.isValid() && PlacedByLayout())
-        PlacedByQt(d->FLayoutSlot); // a right panel grows and shrinks from the slot's right edge
     d->UpdateLayoutWidth();
+}
+
+void TZarelAnimationPanelPrivate::PlaceInSlot(int width) {
+    const int left = PhysicalTyp() == TZarelAnimationPanelTyp::apRight
+                         ? FLayoutSlot.x() + FLayoutSlot.width() - width
+                         : FLayoutSlot.x();
+    q.SetBounds(left, FLayoutSlot.y(), width, FLayoutSlot.height());
 }
 
 void TZarelAnimationPanelPrivate::HoldAlignWhileLoading() {

@@ -375,10 +375,7 @@ void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
         // As in a layout, the strip stays: a splitter may not collapse the panel.
         KeepUncollapsed();
         d->FLayoutSlot = geometry;
-        const int left = d->PhysicalTyp() == TZarelAnimationPanelTyp::apRight
-                             ? geometry.x() + geometry.width() - Width()
-                             : geometry.x();
-        SetBounds(left, geometry.y(), Width(), geometry.height());
+        d->PlaceInSlot(Width());
         return;
     }
     if (IsDesigning() && !isWindow()) {

@@ -108,6 +108,9 @@ public:
     int FLayoutWidth = std::numeric_limits<int>::max();
     /// Where a layout placed the panel.
     QRect FLayoutSlot;
+    /// Places the panel `width` wide in its slot: a right panel against the slot's right edge, a left
+    /// one against its left edge, the slot's height.
+    void PlaceInSlot(int width);
     /// The alignment of the children is held while a stored form parents the pages one by one: each
     /// page would otherwise realign all the pages before it. Loaded aligns them once.
     bool FAlignHeldWhileLoading = false;

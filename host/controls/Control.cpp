@@ -132,7 +132,10 @@ void TControl::ApplyBounds(const TBounds& bounds) {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     const TBounds old = FBounds;
-    const TBounds bounds = Constrained({left, top, width, height});
+    TBounds bounds = Constrained({left, top, width, height});
+    // Aligned in a plain parent, the control goes straight to where the alignment puts it at this size.
+    if (AlignsInPlainParent())
+        bounds = PlainParentPlacement(bounds);
     if (bounds == old)
         return;
     ApplyBounds(bounds);
@@ -212,20 +215,29 @@ void TControl::KeepUncollapsed() {
             splitter, [splitter] { splitter->refresh(); }, Qt::QueuedConnection);
 }
 
+bool TControl::AlignsInPlainParent() const {
+    return parentWidget() && !Parent() && !isWindow() && FAlign != TAlign::alNone &&
+           FAlign != TAlign::alCustom && !PlacedByLayout();
+}
+
+TBounds TControl::PlainParentPlacement(const TBounds& bounds) const {
+    AlignItem item;
+    item.Align = FAlign;
+    item.Bounds = bounds;
+    item.Margins = FAlignWithMargins ? FMargins.Values() : TMarginValues{0, 0, 0, 0};
+    const QWidget* parent = parentWidget();
+    return Constrained(alignBounds({0, 0, parent->width(), parent->height()}, {item}).first());
+}
+
 void TControl::AlignInPlainParent() {
-    QWidget* parent = parentWidget();
-    if (!parent || Parent() || isWindow() || FAlign == TAlign::alNone || FAlign == TAlign::alCustom ||
-        PlacedByLayout())
+    if (!AlignsInPlainParent())
         return;
+    QWidget* parent = parentWidget();
     if (FWatchedParent != parent) {
         parent->installEventFilter(this);
         FWatchedParent = parent;
     }
-    AlignItem item;
-    item.Align = FAlign;
-    item.Bounds = FBounds;
-    item.Margins = FAlignWithMargins ? FMargins.Values() : TMarginValues{0, 0, 0, 0};
-    const TBounds placed = alignBounds({0, 0, parent->width(), parent->height()}, {item}).first();
+    const TBounds placed = PlainParentPlacement(FBounds);
     SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
 }
 

@@ -225,6 +225,9 @@ private:
     /// An aligned control whose parent is a plain Qt widget without a layout for it aligns alone in the
     /// parent's whole area, and again whenever the parent's size changes.
     void AlignInPlainParent();
+    bool AlignsInPlainParent() const;
+    /// Where the alignment in a plain parent puts the control with `bounds`.
+    TBounds PlainParentPlacement(const TBounds& bounds) const;
 
     TBounds FBounds;
     TAlign FAlign = TAlign::alNone;

@@ -43,6 +43,10 @@ const QPoint kLeftPin(26 + 171 - 25 + 2 + 10, 2 + 2 + 10);
 const QPoint kFormatTab(13, 29 + 100);
 const QPoint kInfoTab(13, 29 + 350);
 const QPoint kTintButton(111, 29 + 24);
+// In the open right panel's list (its page at 623, 29, 151 x 469, the list 9 px inside): the rows of its
+// two notes, and its face below them.
+const QRect kNotesListItems(kWidth - kNotesOpen + 20, 29 + 12, 100, 36);
+const QRect kNotesListBelowItems(kWidth - kNotesOpen + 20, 29 + 80, 110, 350);
 // A spot of the open left panel's first page below its widgets.
 const QPoint kPageSpot(100, 400);
 // The editor's first line of text, beside the shut (27 px) or the pinned (200 px) left panel.
@@ -248,6 +252,18 @@ void tst_Example::rightPanelOpensByClick() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY(clickAt(kOverNotesStrip).isEmpty());
     wrong = waitFor(open, QStringLiteral("right panel open after a click on its tab"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // Its list is drawn: its two notes at the top, its empty face below them, nothing of the narrow
+    // list that a slide once left behind.
+    wrong = waitFor(
+        [](const QImage& image) {
+            return firstOf(
+                {filled(image, kNotesListBelowItems, kEditorFace, QStringLiteral("the list below its notes")),
+                 boundsOfOther(image, kNotesListItems, kEditorFace).isEmpty()
+                     ? QStringLiteral("no notes in the list")
+                     : QString()});
+        },
+        QStringLiteral("the notes list drawn"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY(moveTo(kOverTheEditor).isEmpty());
     wrong = screenStays([this] { return grab(); }, open, QStringLiteral("right panel held open"), 600);

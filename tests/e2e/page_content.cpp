@@ -1,0 +1,306 @@
+// A plain QMainWindow whose left side panel "Inhalt" holds one of each kind of widget that draws itself
+// in its own way, driven from outside by tst_page_content: item views, text editors, a graphics view,
+// a scroll area of labels, a font combo box in a form layout, and a label with a native window of its
+// own or, with --opengl where the platform has OpenGL, an OpenGL widget. The program looks at its own pixels
+// on the screen: after every step of a slide and whenever it is asked, it compares what the screen shows of
+// each widget (the part that the panel shows, outside its strip) with what the window paints there afresh.
+//
+// It tells what happens as lines on stdout:
+//   ready                         the window is shown
+//   opengl yes|no                 whether the page holds an OpenGL widget (else the native label)
+//   finished open|shut <width>    the slide has come to its end
+//   stale <width> <name> <pixels> a widget showed pixels that it does not paint (after a step of
+//                                 the panel's width, or at a check)
+//   checked <count>               the answer to "check": so many widgets compared, stale ones said
+//   resized <name> at <width>     a widget of the page got a resize event from a slide
+//   ended                         the event loop has returned
+// and takes commands on stdin, one a line: "check", "expand", "collapse", "pin", "unpin", "page <i>",
+// "dark" (a dark palette), "tint" (a style sheet).
+#include <zarel/claZarelAnimationPanel.h>
+#include <zarel/claZarelAnimationPanelCaption.h>
+#include <zarel/claZarelAnimationPanelTabSheet.h>
+
+#include <QApplication>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSocketNotifier>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString& line) {
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// Clears itself to a colour and draws a rectangle in another: what shows on the screen is what its
+// framebuffer holds.
+class GlCanvas : public QOpenGLWidget {
+protected:
+    void paintGL() override {
+        QOpenGLFunctions* gl = context()->functions();
+        gl->glClearColor(0.2f, 0.5f, 0.3f, 1.0f);
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+        gl->glEnable(GL_SCISSOR_TEST);
+        gl->glScissor(10, 10, 30, 20);
+        gl->glClearColor(0.9f, 0.8f, 0.1f, 1.0f);
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+        gl->glDisable(GL_SCISSOR_TEST);
+    }
+};
+
+bool platformHasOpenGl() {
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.create();
+    return context.makeCurrent(&surface);
+}
+
+struct Content {
+    QString name;
+    QWidget* widget;
+};
+
+// The page with its widgets; `contents` names them.
+void fillPage(zarel::TZarelAnimationPanelTabsheet* page, bool openGl, QList<Content>& contents) {
+    // An OpenGL widget has the window composed through OpenGL, which native child windows do not take
+    // part in: the page holds one or the other.
+    auto* grid = new QGridLayout(page);
+    auto* list = new QListWidget(page);
+    for (int i = 0; i < 30; ++i)
+        list->addItem(QStringLiteral("Eintrag %1").arg(i));
+    auto* plain =
+        new QPlainTextEdit(QStringLiteral("Ein Text mit Zeilen, die breit sind\n").repeated(12), page);
+    auto* rich = new QTextEdit(page);
+    rich->setHtml(QStringLiteral("<b>Fett</b> und <i>schräg</i>, umbrochen in der Breite der Seite."));
+    auto* table = new QTableWidget(8, 3, page);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 3; ++c)
+            table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1,%2").arg(r).arg(c)));
+    auto* tree = new QTreeWidget(page);
+    tree->setHeaderLabel(QStringLiteral("Baum"));
+    for (int i = 0; i < 6; ++i)
+        new QTreeWidgetItem(tree, {QStringLiteral("Zweig %1").arg(i)});
+    auto* scene = new QGraphicsScene(page);
+    scene->addEllipse(0, 0, 60, 40, QPen(Qt::darkBlue), QBrush(Qt::yellow));
+    scene->addText(QStringLiteral("Szene"));
+    auto* graphics = new QGraphicsView(scene, page);
+    auto* labels = new QWidget;
+    auto* labelColumn = new QVBoxLayout(labels);
+    for (int i = 0; i < 12; ++i)
+        labelColumn->addWidget(new QLabel(QStringLiteral("Beschriftung %1").arg(i)));
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidget(labels);
+    auto* formHolder = new QWidget(page);
+    auto* form = new QFormLayout(formHolder);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto* fonts = new QFontComboBox(formHolder);
+    form->addRow(QStringLiteral("Schrift"), fonts);
+
+    grid->addWidget(list, 0, 0);
+    grid->addWidget(plain, 0, 1);
+    grid->addWidget(rich, 1, 0);
+    grid->addWidget(table, 1, 1);
+    grid->addWidget(tree, 2, 0);
+    grid->addWidget(graphics, 2, 1);
+    grid->addWidget(scroll, 3, 0);
+    grid->addWidget(formHolder, 4, 0, 1, 2);
+    contents = {{QStringLiteral("QListWidget"), list},   {QStringLiteral("QPlainTextEdit"), plain},
+                {QStringLiteral("QTextEdit"), rich},     {QStringLiteral("QTableWidget"), table},
+                {QStringLiteral("QTreeWidget"), tree},   {QStringLiteral("QGraphicsView"), graphics},
+                {QStringLiteral("QScrollArea"), scroll}, {QStringLiteral("QFontComboBox"), fonts}};
+    if (openGl) {
+        auto* canvas = new GlCanvas;
+        grid->addWidget(canvas, 3, 1);
+        contents.append({QStringLiteral("QOpenGLWidget"), canvas});
+    } else {
+        auto* native = new QLabel(QStringLiteral("Eigenes Fenster"), page);
+        native->setAttribute(Qt::WA_NativeWindow);
+        native->setAutoFillBackground(true);
+        grid->addWidget(native, 3, 1);
+        contents.append({QStringLiteral("native-QLabel"), native});
+    }
+}
+
+// Compares the screen with what the window paints, for each widget where the panel shows it.
+class StaleCheck {
+public:
+    StaleCheck(zarel::TZarelAnimationPanel* panel, const QList<Content>& contents)
+        : FPanel(panel)
+        , FContents(contents) {}
+
+    // Says a "stale" line for each widget that shows what it does not paint; the number compared.
+    int run(int width) {
+        QWidget* window = FPanel->window();
+        const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+        const QImage screen = window->screen()
+                                  ->grabWindow(0, origin.x(), origin.y(), window->width(), window->height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        for (const Content& c : FContents) {
+            int differ = 0;
+            for (const QRect& r : shownPart(c.widget))
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        differ += screen.pixel(x, y) != fresh.pixel(x, y);
+            if (differ)
+                say(QStringLiteral("stale %1 %2 %3").arg(width).arg(c.name).arg(differ));
+        }
+        return FContents.size();
+    }
+
+private:
+    QRegion shownPart(const QWidget* widget) const {
+        QWidget* window = FPanel->window();
+        const auto inWindow = [window](const QWidget* w) {
+            return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+        };
+        const auto* strip = FPanel->findChild<zarel::TZarelAnimationPanelCaption*>();
+        return (QRegion(inWindow(widget)) & inWindow(FPanel)) - inWindow(strip);
+    }
+
+    zarel::TZarelAnimationPanel* FPanel;
+    QList<Content> FContents;
+};
+
+// Reports the resize events that reach a widget of the page while a slide runs.
+class SlideResizeWatch : public QObject {
+public:
+    SlideResizeWatch(zarel::TZarelAnimationPanel* panel, QWidget* page)
+        : FPanel(panel) {
+        page->installEventFilter(this);
+        for (QWidget* w : page->findChildren<QWidget*>())
+            w->installEventFilter(this);
+        connect(panel, &zarel::TZarelAnimationPanel::expandedChanged, this, [this] { FSliding = true; });
+        connect(panel, &zarel::TZarelAnimationPanel::slideFinished, this, [this] { FSliding = false; });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A widget's first resize event (from its first showing or rendering) changes no size.
+        if (FSliding && event->type() == QEvent::Resize &&
+            static_cast<QResizeEvent*>(event)->oldSize().isValid())
+            say(QStringLiteral("resized %1 at %2")
+                    .arg(watched->objectName().isEmpty()
+                             ? QString::fromLatin1(watched->metaObject()->className())
+                             : watched->objectName())
+                    .arg(FPanel->width()));
+        return false;
+    }
+
+private:
+    zarel::TZarelAnimationPanel* FPanel;
+    bool FSliding = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const bool openGl = application.arguments().contains(QStringLiteral("--opengl")) && platformHasOpenGl();
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Was eine Seite hält"));
+    auto* central = new QWidget(&window);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* panel = new zarel::TZarelAnimationPanel(central);
+    panel->setTitle(QStringLiteral("Inhalt"));
+    panel->setOpenWidth(320);
+    QList<Content> contents;
+    fillPage(panel->addPage(QStringLiteral("Inhalt")), openGl, contents);
+    panel->addPage(QStringLiteral("Leer"));
+    auto* editor = new QPlainTextEdit(central);
+    row->addWidget(panel);
+    row->addWidget(editor, 1);
+    window.setCentralWidget(central);
+
+    StaleCheck check(panel, contents);
+    const SlideResizeWatch resizes(panel, panel->Pages(0));
+    // Each step is looked at once it is on the screen: after the tick, once the paint that it asked
+    // for has been done.
+    QObject::connect(panel, &zarel::TZarelAnimationPanel::stepped, panel, [&](int width) {
+        QTimer::singleShot(0, panel, [&check, width] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            check.run(width);
+        });
+    });
+    QObject::connect(panel, &zarel::TZarelAnimationPanel::slideFinished, panel, [panel](bool open) {
+        QTimer::singleShot(0, panel, [panel, open] {
+            say(QStringLiteral("finished %1 %2").arg(open ? "open" : "shut").arg(panel->width()));
+        });
+    });
+
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&commands, &QSocketNotifier::activated, &application, [&] {
+        char buffer[256];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            commands.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, int(got));
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString command = QString::fromUtf8(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            if (command == QLatin1String("check")) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+                say(QStringLiteral("checked %1").arg(check.run(panel->width())));
+            } else if (command == QLatin1String("expand"))
+                panel->expand();
+            else if (command == QLatin1String("collapse"))
+                panel->collapse();
+            else if (command == QLatin1String("pin") || command == QLatin1String("unpin"))
+                panel->setPinned(command == QLatin1String("pin"));
+            else if (command.startsWith(QLatin1String("page ")))
+                panel->setCurrentIndex(command.mid(5).toInt());
+            else if (command == QLatin1String("dark")) {
+                QPalette dark = application.palette();
+                dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+                dark.setColor(QPalette::Text, Qt::white);
+                dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+                dark.setColor(QPalette::WindowText, Qt::white);
+                QApplication::setPalette(dark);
+            } else if (command == QLatin1String("tint"))
+                window.setStyleSheet(QStringLiteral("QAbstractScrollArea { background: #FFF3B0; }"));
+        }
+    });
+
+    window.resize(900, 640);
+    editor->setFocus();
+    window.show();
+    QTimer::singleShot(0, &window, [openGl] {
+        say(QStringLiteral("opengl %1").arg(openGl ? "yes" : "no"));
+        say(QStringLiteral("ready"));
+    });
+    const int status = application.exec();
+    say(QStringLiteral("ended"));
+    return status;
+}

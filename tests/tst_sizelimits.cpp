@@ -1,0 +1,163 @@
+// Size limits that Qt code or a style sheet give a side panel (a minimum, a maximum, a fixed width) are
+// constraints that it reads: shut, it is as wide as the widget may be; open, it stops at a maximum; it
+// places itself once per change, at either side and in either direction, in a layout or on its own.
+#include "HostTestCase.h"
+
+#include <zarel/claZarelAnimationPanel.h>
+
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zarel;
+
+namespace {
+
+using Side = TZarelAnimationPanel::Side;
+constexpr int Shut = TZarelAnimationPanel::CollapsedWidth;
+constexpr int OpenWidth = 300;
+constexpr int WindowWidth = 700;
+
+enum class Limit { Minimum200, Maximum20, Fixed27, StyleSheetMinimum200, Maximum250 };
+
+// Counts the moves of a widget.
+class MoveCounter : public QObject {
+public:
+    explicit MoveCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        moves += event->type() == QEvent::Move;
+        return false;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Limit)
+
+class tst_SizeLimits : public testing::HostTestCase {
+    Q_OBJECT
+
+private slots:
+    void limitsAreConstraints_data();
+    void limitsAreConstraints();
+};
+
+void tst_SizeLimits::limitsAreConstraints_data() {
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("inLayout");
+    QTest::addColumn<Limit>("limit");
+    QTest::addColumn<bool>("whileOpening");
+    QTest::addColumn<int>("shutWidth");
+    QTest::addColumn<int>("openedWidth");
+    // clang-format off
+    QTest::newRow("right, minimum") << Side::Right << false << true << Limit::Minimum200 << false << 200 << OpenWidth;
+    QTest::newRow("right, maximum below the strip") << Side::Right << false << true << Limit::Maximum20 << false << 20 << 20;
+    QTest::newRow("right, fixed at the strip") << Side::Right << false << true << Limit::Fixed27 << false << Shut << Shut;
+    QTest::newRow("right, style sheet minimum") << Side::Right << false << true << Limit::StyleSheetMinimum200 << false << 200 << OpenWidth;
+    QTest::newRow("right, maximum below the open width") << Side::Right << false << true << Limit::Maximum250 << false << Shut << 250;
+    QTest::newRow("right, maximum set while opening") << Side::Right << false << true << Limit::Maximum250 << true << Shut << 250;
+    QTest::newRow("left, minimum") << Side::Left << false << true << Limit::Minimum200 << false << 200 << OpenWidth;
+    QTest::newRow("left, maximum set while opening") << Side::Left << false << true << Limit::Maximum250 << true << Shut << 250;
+    QTest::newRow("left, right to left, minimum") << Side::Left << true << true << Limit::Minimum200 << false << 200 << OpenWidth;
+    QTest::newRow("left, right to left, style sheet") << Side::Left << true << true << Limit::StyleSheetMinimum200 << false << 200 << OpenWidth;
+    QTest::newRow("right, on its own, minimum") << Side::Right << false << false << Limit::Minimum200 << false << 200 << OpenWidth;
+    QTest::newRow("right, on its own, maximum while opening") << Side::Right << false << false << Limit::Maximum250 << true << Shut << 250;
+    // clang-format on
+}
+
+void tst_SizeLimits::limitsAreConstraints() {
+    QFETCH(Side, side);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, inLayout);
+    QFETCH(Limit, limit);
+    QFETCH(bool, whileOpening);
+    QFETCH(int, shutWidth);
+    QFETCH(int, openedWidth);
+
+    QWidget window;
+    window.resize(WindowWidth, 400);
+    if (rightToLeft)
+        window.setLayoutDirection(Qt::RightToLeft);
+    auto* panel = new TZarelAnimationPanel(&window);
+    panel->setSide(side);
+    panel->setOpenWidth(OpenWidth);
+    panel->addPage(QStringLiteral("Seite"));
+    if (inLayout) {
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->setSizeConstraint(QLayout::SetNoConstraint);
+        auto* content = new QWidget(&window);
+        if (side == Side::Left)
+            row->addWidget(panel);
+        row->addWidget(content, 1);
+        if (side == Side::Right)
+            row->addWidget(panel);
+    }
+    const auto applyLimit = [&] {
+        switch (limit) {
+        case Limit::Minimum200:
+            panel->setMinimumWidth(200);
+            break;
+        case Limit::Maximum20:
+            panel->setMaximumWidth(20);
+            break;
+        case Limit::Fixed27:
+            panel->setFixedWidth(Shut);
+            break;
+        case Limit::StyleSheetMinimum200:
+            window.setStyleSheet(QStringLiteral("zarel--TZarelAnimationPanel { min-width: 200px; }"));
+            break;
+        case Limit::Maximum250:
+            panel->setMaximumWidth(250);
+            break;
+        }
+    };
+    if (!whileOpening)
+        applyLimit();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    testing::settlePanel(fixture->platform, panel);
+
+    // Where the panel lies: against the window's edge on its side, whatever width Qt gives it.
+    const bool atRight = (side == Side::Right) != rightToLeft;
+    const auto againstItsEdge = [&] {
+        return atRight ? panel->geometry().right() == WindowWidth - 1 : panel->x() == 0;
+    };
+    QCOMPARE(panel->Width(), shutWidth);
+    QCOMPARE(panel->width(), shutWidth);
+    QVERIFY(againstItsEdge());
+    QVERIFY(!panel->isExpanded());
+
+    QSignalSpy finished(panel, &TZarelAnimationPanel::slideFinished);
+    const MoveCounter counter(panel);
+    panel->expand();
+    if (whileOpening) {
+        fixture->platform.Advance(2 * TZarelAnimationPanel::TickPeriod);
+        testing::flushEvents();
+        applyLimit();
+    }
+    testing::settlePanel(fixture->platform, panel);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(panel->Width(), openedWidth);
+    QCOMPARE(panel->width(), openedWidth);
+    QVERIFY(againstItsEdge());
+    // Once per step of the slide at most, where the panel grows from its right end.
+    QVERIFY2(counter.moves <= (OpenWidth - Shut + 9) / 10, qPrintable(QString::number(counter.moves)));
+
+    panel->collapse();
+    testing::settlePanel(fixture->platform, panel);
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(panel->Width(), whileOpening ? Shut : shutWidth);
+    QCOMPARE(panel->width(), panel->Width());
+    QVERIFY(againstItsEdge());
+    window.close();
+}
+
+QTEST_MAIN(tst_SizeLimits)
+#include "tst_sizelimits.moc"
