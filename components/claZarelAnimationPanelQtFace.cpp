@@ -25,6 +25,8 @@ TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
     : TZarelAnimationPanel(static_cast<TComponent*>(nullptr)) {
     d->FShutWhenShown = true;
     d->FQtFace = true;
+    // A layout or a splitter that places the panel before it is first shown gives it its strip.
+    d->FLayoutWidth = CollapsedWidth;
     d->Slide.SetKeepOpenWhileFocused(true);
     d->Slide.SetHoverArea(HoverArea::Panel);
     // Made in a right-to-left application, the panel lies at the other edge from the start.

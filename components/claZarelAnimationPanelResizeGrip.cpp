@@ -7,7 +7,9 @@
 #include <zarel/host/controls/Label.h>
 #include <zarel/host/platform/Platform.h>
 
+#include <QLayout>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -34,10 +36,19 @@ int TZarelAnimationPanelResizeGrip::NarrowestWidth() const {
 }
 
 int TZarelAnimationPanelResizeGrip::WidestWidth() const {
+    // What the parent holds now, less the strip: and where a layout gives the pinned panel its room,
+    // less what the layout needs for everything else in it, so that the layout never asks the window
+    // to grow. A window stays within its screen.
     const QWidget* parent = FPanel.parentWidget();
-    const int widest = parent ? parent->width() - TZarelAnimationPanel::CollapsedWidth
-                              : TZarelAnimationPanel::MaximumOpenWidth;
-    return std::clamp(widest, NarrowestWidth(), int(TZarelAnimationPanel::MaximumOpenWidth));
+    if (!parent)
+        return TZarelAnimationPanel::MaximumOpenWidth;
+    int room = parent->width();
+    if (parent->isWindow() && parent->screen())
+        room = std::min(room, parent->screen()->availableGeometry().width());
+    int others = TZarelAnimationPanel::CollapsedWidth;
+    if (const QLayout* layout = parent->layout(); layout && FPanel.isPinned())
+        others = std::max(others, layout->minimumSize().width() - FPanel.minimumSizeHint().width());
+    return std::clamp(room - others, NarrowestWidth(), int(TZarelAnimationPanel::MaximumOpenWidth));
 }
 
 void TZarelAnimationPanelResizeGrip::mousePressEvent(QMouseEvent* event) {
@@ -45,6 +56,8 @@ void TZarelAnimationPanelResizeGrip::mousePressEvent(QMouseEvent* event) {
         return QWidget::mousePressEvent(event);
     FDragFromX = qRound(event->globalPosition().x());
     FDragFromWidth = FPanel.openWidth();
+    // Taken once: a bound read again while the drag goes on would follow what the drag itself grew.
+    FDragWidest = WidestWidth();
     event->accept();
 }
 
@@ -56,7 +69,9 @@ void TZarelAnimationPanelResizeGrip::mouseMoveEvent(QMouseEvent* event) {
     const bool left =
         TZarelAnimationPanelPrivate::of(FPanel).PhysicalTyp() == TZarelAnimationPanelTyp::apLeft;
     const int width = FDragFromWidth + (left ? moved : -moved);
-    guarded([&] { FPanel.setOpenWidth(std::clamp(width, NarrowestWidth(), WidestWidth())); });
+    guarded([&] {
+        FPanel.setOpenWidth(std::clamp(width, NarrowestWidth(), std::max(NarrowestWidth(), FDragWidest)));
+    });
     event->accept();
 }
 

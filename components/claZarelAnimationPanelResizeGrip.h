@@ -17,7 +17,7 @@ class TZarelAnimationPanelResizeGrip : public QWidget {
 public:
     explicit TZarelAnimationPanelResizeGrip(TZarelAnimationPanel& panel);
 
-    /// The narrowest and the widest the drag may make the panel.
+    /// The narrowest and the widest the drag may make the panel; the widest is taken when the drag starts.
     int NarrowestWidth() const;
     int WidestWidth() const;
 
@@ -31,6 +31,7 @@ private:
     /// Where the drag began on the screen, and the open width then.
     std::optional<int> FDragFromX;
     int FDragFromWidth = 0;
+    int FDragWidest = 0;
 };
 
 } // namespace zarel

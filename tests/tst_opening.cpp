@@ -148,6 +148,7 @@ private slots:
     void resizeByTheInnerEdge_data();
     void resizeByTheInnerEdge();
     void aPinnedPanelInALayoutTakesTheDraggedWidth();
+    void aDragNeverAsksTheWindowToGrow();
     void stateRoundTrip();
     void damagedStatesAreRefused_data();
     void damagedStatesAreRefused();
@@ -533,6 +534,34 @@ void tst_Opening::resizeByTheInnerEdge() {
     QCOMPARE(shownBands(), 0); // shutting: nothing to drag
     w.settle(fixture->platform);
     QCOMPARE(w.panel->Width(), Shut);
+}
+
+// A drag far past the window's edge widens a pinned panel only as far as the layout can give it room
+// without asking the window to grow: its neighbour keeps its minimum width.
+void tst_Opening::aDragNeverAsksTheWindowToGrow() {
+    QtWindow w;
+    w.panel->setResizable(true);
+    w.content->setMinimumWidth(150);
+    w.show();
+    w.panel->setPinned(true);
+    w.settle(fixture->platform);
+    QWidget* band = w.panel->childAt(OpenWidth - 2, 200);
+    QVERIFY(band);
+    QTest::mousePress(band, Qt::LeftButton, {}, QPoint(2, 200));
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint to = band->mapToGlobal(QPoint(2 + 100 * step, 200));
+        QMouseEvent move(QEvent::MouseMove, band->mapFromGlobal(QPointF(to)), QPointF(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(band, &move);
+        testing::flushEvents();
+        w.row->activate();
+        QVERIFY(w.row->minimumSize().width() <= w.window.width());
+    }
+    QTest::mouseRelease(band, Qt::LeftButton, {}, QPoint(2, 200));
+    QCOMPARE(w.panel->openWidth(), 600 - 150);
+    QCOMPARE(w.window.width(), 600);
+    w.row->activate();
+    QCOMPARE(w.content->width(), 150);
 }
 
 void tst_Opening::aPinnedPanelInALayoutTakesTheDraggedWidth() {

@@ -97,6 +97,8 @@ private slots:
     void layoutMakesRoomWhilePinnedAndFollowsTheUnpin();
     void inASplitterAsInALayout_data();
     void inASplitterAsInALayout();
+    void aSplitterGivesTheStartingWidth_data();
+    void aSplitterGivesTheStartingWidth();
     void pageWithALayoutKeepsItsOpenSize();
     void pagesAsUicAddsThem();
     void insertAndRemovePages();
@@ -540,6 +542,47 @@ void tst_QtSurface::inASplitterAsInALayout() {
     QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
     QVERIFY(!panel->isExpanded());
     window.close();
+}
+
+// In a splitter, as in a layout: at start a shut panel takes its strip and its neighbour the rest; a
+// panel pinned before it is shown takes its open width.
+void tst_QtSurface::aSplitterGivesTheStartingWidth_data() {
+    QTest::addColumn<TZarelAnimationPanel::Side>("side");
+    QTest::addColumn<bool>("pinned");
+    QTest::newRow("left, shut") << TZarelAnimationPanel::Side::Left << false;
+    QTest::newRow("right, shut") << TZarelAnimationPanel::Side::Right << false;
+    QTest::newRow("left, pinned") << TZarelAnimationPanel::Side::Left << true;
+    QTest::newRow("right, pinned") << TZarelAnimationPanel::Side::Right << true;
+}
+
+void tst_QtSurface::aSplitterGivesTheStartingWidth() {
+    QFETCH(TZarelAnimationPanel::Side, side);
+    QFETCH(bool, pinned);
+    QWidget window;
+    window.resize(600, 400);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* splitter = new QSplitter;
+    column->addWidget(splitter);
+    auto* panel = new TZarelAnimationPanel;
+    panel->setSide(side);
+    panel->setPinned(pinned);
+    panel->addPage(QStringLiteral("Seite"));
+    auto* content = new QWidget;
+    if (side == TZarelAnimationPanel::Side::Right)
+        splitter->addWidget(content);
+    splitter->addWidget(panel);
+    if (side == TZarelAnimationPanel::Side::Left)
+        splitter->addWidget(content);
+    // As a window system may: the splitter shares out its width before anything is shown.
+    column->activate();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    testing::settlePanel(fixture->platform, panel);
+    const int expected = pinned ? 100 : Shut;
+    QCOMPARE(panel->width(), expected);
+    QCOMPARE(content->width() + splitter->handleWidth() + expected, 600);
 }
 
 void tst_QtSurface::pageWithALayoutKeepsItsOpenSize() {
