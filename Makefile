@@ -10,6 +10,8 @@
 #   make fuzz           fuzzing with libFuzzer and long random use (build-fuzz/; installs clang)
 #   make readme-media   the README's screenshot and slide animation (docs/)
 #   make docs           the API reference from the header comments (Doxygen; build/docs/html)
+#   make deb            the Debian packages (dpkg-buildpackage on a copy of the sources; into build-deb/)
+#   make deb-check      lintian on them, then install them into a fresh Debian 12 root and try them there
 #   make format         clang-format -i on the C++ sources
 #   make format-check   fail if any C++ source is not clang-formatted
 #   make clean          remove the build directories
@@ -42,6 +44,7 @@ define not_yet
 endef
 
 .PHONY: all build deps run test bench test-asan abi-check abi-baseline fuzz docs format format-check clean
+.PHONY: deb deb-check
 
 all: build
 
@@ -87,6 +90,24 @@ abi-check: deps
 # A new baseline in abi/: after a deliberate break (with a new SOVERSION), or to take in what was added.
 abi-baseline: deps
 	scripts/abi-check --baseline build-abi
+
+# The Debian packages, built by scripts/deb-build from a copy of the sources in build-deb/src (the work
+# tree stays clean); the .deb files land in build-deb/. The build runs the unit tests (ctest -L unit).
+# Both targets first check that debian/changelog, the library packages and abi/ follow the project
+# version (scripts/deb-version-check).
+DEB_TOOLS := debhelper dh-python dpkg-dev
+deb: deps
+	@scripts/install-deps $(DEB_TOOLS)
+	scripts/deb-build build-deb
+
+# lintian on the packages of make deb (no error, no warning), then scripts/deb-check: they are
+# installed into a fresh Debian 12 root (mmdebstrap) with their declared dependencies, used there as
+# debian/tests/ says, purged, and nothing of them may be left.
+deb-check: deps
+	@scripts/install-deps lintian mmdebstrap
+	scripts/deb-version-check build-deb
+	lintian --fail-on error,warning --display-info build-deb/*.changes
+	scripts/deb-check build-deb
 
 # libFuzzer (clang, with ASan and UBSan) in build-fuzz/: each fuzzer runs FUZZ_SECONDS from the seeds
 # in resources/ and fuzz/seeds/ (extreme values) and its own corpus in build-fuzz/corpus/, which grows
@@ -148,4 +169,4 @@ format-check:
 		|| { echo "format-check: sources are not clang-formatted; run 'make format'" >&2; exit 1; }
 
 clean:
-	rm -rf $(BUILD_DIR) build-bench build-asan build-fuzz build-abi
+	rm -rf $(BUILD_DIR) build-bench build-asan build-fuzz build-abi build-deb
