@@ -45,6 +45,9 @@ TZarelAnimationPanel::TZarelAnimationPanel(TComponent* owner)
     installZarelAccessibility();
     // In a layout the panel keeps to its strip across and takes the height it is given.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // Its own face is one colour and its parts are children: a slide step paints only what it
+    // uncovers and what its parts change, and moves what only moves.
+    setAttribute(Qt::WA_StaticContents);
     SetDoubleBuffered(true);
     SetParentBackground(false);
     SetFullRepaint(false);
@@ -236,14 +239,20 @@ int TZarelAnimationPanelPrivate::ShutWidth() const {
     return q.Constrained({0, 0, TZarelAnimationPanel::CollapsedWidth, 0}).Width;
 }
 
-TBounds TZarelAnimationPanel::CustomAlignPosition(const TControl& child, const TBounds& freeRect) const {
-    if (!d->FQtFace || !qobject_cast<const TZarelAnimationPanelTabsheet*>(&child))
-        return TCustomPanel::CustomAlignPosition(child, freeRect);
+void TZarelAnimationPanelPrivate::ShowInFront(TZarelAnimationPanelTabsheet* page, bool inFront) {
+    // A page behind the active one stays visible to the host on its face (it is only covered) and keeps
+    // its bounds, but Qt hides it: it neither paints nor lays out what it holds while it cannot be
+    // seen (a memo on it would wrap its text anew at every step of a slide), and its controls take
+    // no focus. It is shown when it comes to the front.
+    page->QWidget::setVisible(inFront && page->Visible());
+}
+
+TBounds TZarelAnimationPanelPrivate::PagePlacement(const TControl& page, const TBounds& freeRect) const {
     // The free rectangle of the open panel is wider than today's by what the panel has still to open.
-    const TMarginValues& m = child.Margins().Values();
-    const int openFreeWidth = freeRect.Width + d->OpenedWidth() - Width();
+    const TMarginValues& m = page.Margins().Values();
+    const int openFreeWidth = freeRect.Width + OpenedWidth() - q.Width();
     const int width = openFreeWidth - m.Left - m.Right;
-    const int left = d->PhysicalTyp() == TZarelAnimationPanelTyp::apRight
+    const int left = PhysicalTyp() == TZarelAnimationPanelTyp::apRight
                          ? freeRect.Left + m.Left
                          : freeRect.Left + freeRect.Width - m.Right - width;
     return {left, freeRect.Top + m.Top, width, freeRect.Height - m.Top - m.Bottom};
@@ -389,6 +398,8 @@ void TZarelAnimationPanel::InsertPage(TZarelAnimationPanelTabsheet* tab) {
     // Parenting put the new page over its siblings: the active page stays the one in front.
     if (d->FActivePage && d->FActivePage != tab)
         d->FActivePage->BringToFront();
+    if (tab != d->FActivePage)
+        d->ShowInFront(tab, false);
     d->KeepStripOverPages();
     d->FCaption->UpdateTabs();
 }
@@ -447,6 +458,7 @@ void TZarelAnimationPanelPrivate::SwitchActivePage(TZarelAnimationPanelTabsheet*
         page->BringToFront();
         KeepStripOverPages();
         page->SetVisible(true);
+        ShowInFront(page, true);
         if (form && FActivePage && form->ActiveControl() == FActivePage) {
             if (page->CanFocus())
                 form->SetActiveControl(page);
@@ -458,8 +470,10 @@ void TZarelAnimationPanelPrivate::SwitchActivePage(TZarelAnimationPanelTabsheet*
     // page, or to the panel.
     QWidget* focus = QApplication::focusWidget();
     const bool focusLeavesWithPage = !form && FActivePage && focus && FActivePage->isAncestorOf(focus);
-    if (FActivePage)
+    if (FActivePage) {
         FActivePage->SetVisible(false);
+        ShowInFront(FActivePage, false);
+    }
     TZarelAnimationPanelTabsheet* previous = FActivePage;
     FActivePage = page;
     if (focusLeavesWithPage)
