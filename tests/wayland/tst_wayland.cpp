@@ -16,8 +16,12 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
+
+#include <signal.h>
 
 using namespace e2e;
 
@@ -117,8 +121,9 @@ public:
         }
     }
 
-    QString start() {
+    QString start(const QProcessEnvironment& environment) {
         FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+        FProcess.setProcessEnvironment(environment);
         FProcess.start(demoProgram(), {});
         if (!FProcess.waitForStarted(kToolMs))
             return QStringLiteral("cannot start the demo: %1").arg(FProcess.errorString());
@@ -154,6 +159,13 @@ public:
         }
         if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
             return QStringLiteral("the demo ended with exit code %1").arg(FProcess.exitCode());
+        return {};
+    }
+
+    // Arms the hold of Qt's Wayland event thread that the demo was started with (event-thread-hold.c).
+    QString armEventThreadHold() {
+        if (::kill(pid_t(FProcess.processId()), SIGUSR1) != 0)
+            return QStringLiteral("cannot signal the demo: %1").arg(QString::fromLocal8Bit(strerror(errno)));
         return {};
     }
 
@@ -232,6 +244,8 @@ private slots:
     void leavingTheWindow();
     void endsWhenClosedAfterThePointerLeft_data();
     void endsWhenClosedAfterThePointerLeft();
+    void endsWhenClosedWithItsEventThreadHeldBack_data();
+    void endsWhenClosedWithItsEventThreadHeldBack();
 
 private:
     QString waitFor(const Check& check, const QString& state) {
@@ -264,8 +278,21 @@ void tst_Wayland::initTestCase() {
 }
 
 void tst_Wayland::init() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (qstrcmp(QTest::currentTestFunction(), "endsWhenClosedWithItsEventThreadHeldBack") == 0) {
+        QFETCH(QString, hold);
+        const QString preloaded = environment.value(QStringLiteral("LD_PRELOAD"));
+        environment.insert(QStringLiteral("LD_PRELOAD"),
+                           QStringLiteral(ZAREL_EVENT_THREAD_HOLD " ") + preloaded);
+        environment.insert(QStringLiteral("ZAREL_HOLD_EVENT_THREAD"), hold);
+        // g++'s AddressSanitizer, a shared library, refuses to start unless it is the first library
+        // loaded, and the hold is loaded before it; the hold wraps nothing the sanitizer wraps.
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    }
     FDemo = std::make_unique<WaylandDemo>();
-    const QString problem = FDemo->start();
+    const QString problem = FDemo->start(environment);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(FDemo->client().size(), QSize(kClientWidth, kClientHeight));
     QImage start;
@@ -434,6 +461,26 @@ void tst_Wayland::endsWhenClosedAfterThePointerLeft() {
         waitFor([](const QImage& image) { return leftOpen(image); }, QStringLiteral("left panel open"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     FPointer.reset();
+}
+
+// How often each hold of the event thread is tried at the close.
+constexpr int kHeldCloseRuns = 10;
+
+void tst_Wayland::endsWhenClosedWithItsEventThreadHeldBack_data() {
+    QTest::addColumn<QString>("hold"); // how event-thread-hold.c holds the woken thread
+    for (int run = 1; run <= kHeldCloseRuns; ++run)
+        QTest::addRow("spinning 2.5 s, %02d", run) << QStringLiteral("spin 2500");
+    for (int run = 1; run <= kHeldCloseRuns; ++run)
+        QTest::addRow("sleeping 100 ms, %02d", run) << QStringLiteral("sleep 100");
+}
+
+// The compositor's close request is the program's last dispatch; the main thread then prepares the
+// display's next read for Qt's Wayland event thread and wakes it. Here that thread is held back each
+// time it is woken from then on (as a busy machine may keep it off the processor), running or asleep,
+// for longer than the program takes to end: the program ends with exit code 0 (in cleanup()), every
+// time.
+void tst_Wayland::endsWhenClosedWithItsEventThreadHeldBack() {
+    QCOMPARE(FDemo->armEventThreadHold(), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_Wayland)
