@@ -45,6 +45,16 @@ bool fromTouchScreen(const QMouseEvent& event) {
 bool takesTabFocus(const QWidget* widget) {
     return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
 }
+
+// Whether some side panel that `widget` lies in hides it from sight. Every panel it lies in is asked:
+// a panel that passed the focus on to a control another panel hides would have it passed back.
+bool unseenByAnyPanel(const QWidget* widget) {
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto* panel = qobject_cast<const TZarelAnimationPanel*>(w))
+            if (TZarelAnimationPanelPrivate::of(*panel).Slide.Unseen(widget))
+                return true;
+    return false;
+}
 } // namespace
 
 TZarelAnimationPanelSlide::TZarelAnimationPanelSlide(TZarelAnimationPanel& panel,
@@ -364,7 +374,7 @@ void TZarelAnimationPanelSlide::PassFocusOver(QWidget* unseen, Qt::FocusReason r
     if (forward || reason == Qt::BacktabFocusReason)
         for (QWidget* w = forward ? unseen->nextInFocusChain() : unseen->previousInFocusChain();
              w && w != unseen; w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
-            if (w->window() == unseen->window() && takesTabFocus(w) && !Unseen(w)) {
+            if (w->window() == unseen->window() && takesTabFocus(w) && !unseenByAnyPanel(w)) {
                 w->setFocus(reason);
                 return;
             }

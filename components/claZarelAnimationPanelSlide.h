@@ -85,6 +85,9 @@ public:
     void FocusFirstControl();
     /// Decides again at once (after a change of the pin on Qt's face, for instance).
     void Decide();
+    /// A control of the panel that nobody can see: on a page behind the current one, or in a shut
+    /// panel that does not open for the focus.
+    bool Unseen(const QWidget* widget) const;
 
     host::TTimer* TimerState() const { return FTimerState; }
     host::TTimer* TimerExpand() const { return FTimerExpand; }
@@ -121,9 +124,6 @@ private:
     /// A press anywhere in the application: outside the panel it may shut it.
     void PressAnywhere(QObject* watched, const QMouseEvent& press);
     void FocusChanged(QWidget* old, QWidget* now);
-    /// A control of the panel that nobody can see: on a page behind the current one, or in a shut
-    /// panel that does not open for the focus.
-    bool Unseen(const QWidget* widget) const;
     void PassFocusOver(QWidget* unseen, Qt::FocusReason reason);
     void GiveFocusBack();
 

@@ -100,6 +100,43 @@ struct QtWindow {
     QLineEdit* editor = nullptr;
 };
 
+// A plain Qt window 600 x 400 with a panel at either side of an editor; each panel has a current page
+// with a line edit and a page behind it with two. The focus chain runs: editor, left panel, its
+// current page's edit, the edits of both pages behind by turns (left, right, left, right), the right
+// panel, its current page's edit.
+struct TwoPanelWindow {
+    TwoPanelWindow() {
+        window.resize(600, 400);
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSizeConstraint(QLayout::SetNoConstraint);
+        for (TZarelAnimationPanel** panel : {&left, &right}) {
+            *panel = new TZarelAnimationPanel(&window);
+            (*panel)->setOpenWidth(OpenWidth);
+            seen << new QLineEdit((*panel)->addPage(QStringLiteral("Eins")));
+            TZarelAnimationPanelTabsheet* behind = (*panel)->addPage(QStringLiteral("Zwei"));
+            hidden << new QLineEdit(behind) << new QLineEdit(behind);
+        }
+        right->setSide(TZarelAnimationPanel::Side::Right);
+        editor = new QLineEdit(&window);
+        row->addWidget(left);
+        row->addWidget(editor, 1);
+        row->addWidget(right);
+        const QList<QWidget*> chain = {editor,    left,      seen[0], hidden[0], hidden[2],
+                                       hidden[1], hidden[3], right,   seen[1]};
+        for (qsizetype i = 1; i < chain.size(); ++i)
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+    ~TwoPanelWindow() { window.close(); }
+
+    QWidget window;
+    TZarelAnimationPanel* left = nullptr;
+    TZarelAnimationPanel* right = nullptr;
+    QList<QLineEdit*> seen;
+    QList<QLineEdit*> hidden;
+    QLineEdit* editor = nullptr;
+};
+
 // A stored form's window (the host's face): an edit at the right, a left panel of 180 px with two
 // pages, a line edit on each.
 class TStoredWindow : public testing::PanelWindow {
@@ -128,6 +165,8 @@ private slots:
     void shuttingTakesTheFocusToThePanel();
     void tabPassesOverUnseenControls_data();
     void tabPassesOverUnseenControls();
+    void focusPassesOverWhatEitherPanelHides_data();
+    void focusPassesOverWhatEitherPanelHides();
     void enterOpensEscShuts_data();
     void enterOpensEscShuts();
     void ctrlTabSwitchesPagesInAPlainWindow();
@@ -358,6 +397,34 @@ void tst_WorkInPanel::tabPassesOverUnseenControls() {
     if (expectedFocus->focusProxy())
         expectedFocus = expectedFocus->focusProxy(); // the host's edit holds a line edit
     QCOMPARE(QApplication::focusWidget(), expectedFocus);
+}
+
+// Where the controls that two panels hide lie by turns in the focus chain, Tab and Backtab go past all
+// of them at once to the first control in sight: a panel that passed the focus on to a control the other
+// panel hides had it passed back, from panel to panel, one round of the event loop each.
+void tst_WorkInPanel::focusPassesOverWhatEitherPanelHides_data() {
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab from the left panel's page") << true;
+    QTest::newRow("Backtab from the right panel") << false;
+}
+
+void tst_WorkInPanel::focusPassesOverWhatEitherPanelHides() {
+    QFETCH(bool, forward);
+    TwoPanelWindow w;
+    w.window.show();
+    QApplication::setActiveWindow(&w.window);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QWidget* from = forward ? static_cast<QWidget*>(w.seen[0]) : w.right;
+    QWidget* into = forward ? w.hidden[0] : w.hidden[3];
+    QWidget* expected = forward ? static_cast<QWidget*>(w.right) : w.seen[0];
+    from->setFocus(Qt::OtherFocusReason);
+    testing::flushEvents();
+
+    QSignalSpy moves(qApp, &QApplication::focusChanged);
+    into->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    testing::flushEvents();
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(moves.size(), 2); // into the hidden control, then on to the one in sight
 }
 
 // On the focused panel Enter (or Space) opens it, holds it and puts the focus on the page's first
