@@ -2,6 +2,7 @@
 
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelAccessible.h"
+#include "claZarelAnimationPanelCarrierPage.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanel_p.h"
 
@@ -362,9 +363,14 @@ bool TZarelAnimationPanelSlide::Unseen(const QWidget* widget) const {
     if (!FOpen && !FKeepOpenWhileFocused)
         return true;
     for (const QWidget* w = widget; w && w != &FPanel; w = w->parentWidget())
-        if (auto* page = qobject_cast<const TZarelAnimationPanelTabsheet*>(w))
+        if (const TZarelAnimationPanelTabsheet* page = TZarelAnimationPanelPrivate::PageFor(w))
             return page->AnimationPanel() == &FPanel && page != d.FActivePage;
     return false;
+}
+
+bool TZarelAnimationPanelSlide::PageHolds(TZarelAnimationPanelTabsheet* page, const QWidget* widget) {
+    const QWidget* content = TZarelAnimationPanelCarrierPage::carriedBy(page);
+    return widget && (widget == content || content->isAncestorOf(widget) || page->isAncestorOf(widget));
 }
 
 void TZarelAnimationPanelSlide::PassFocusOver(QWidget* unseen, Qt::FocusReason reason) {
@@ -382,14 +388,21 @@ void TZarelAnimationPanelSlide::PassFocusOver(QWidget* unseen, Qt::FocusReason r
 }
 
 void TZarelAnimationPanelSlide::FocusFirstControl() {
-    TZarelAnimationPanelTabsheet* page = d.FActivePage;
-    if (page)
-        for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
-            if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() &&
-                (w->focusPolicy() & Qt::TabFocus)) {
+    // A widget given to addPage lies beside the page that carries it: the controls are the widget's,
+    // and the widget itself may be the control (it shows and hides with its page).
+    if (QWidget* content =
+            d.FActivePage ? TZarelAnimationPanelCarrierPage::carriedBy(d.FActivePage) : nullptr) {
+        QWidget* w = content;
+        do {
+            const bool onPage =
+                w == content ? content != d.FActivePage : content->isAncestorOf(w) && w->isVisibleTo(content);
+            if (onPage && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
                 w->setFocus(Qt::TabFocusReason);
                 return;
             }
+            w = w->nextInFocusChain();
+        } while (w && w != content);
+    }
     FPanel.setFocus(Qt::OtherFocusReason);
 }
 
@@ -496,6 +509,13 @@ bool TZarelAnimationPanelSlide::eventFilter(QObject* watched, QEvent* event) {
             if ((modifiers & Qt::ControlModifier) &&
                 (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
                 const bool back = key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+                // Where the focus holds the panel open, so do the keys that work in it: the new page may
+                // have no control, and the focus then comes to rest on the panel itself. (Held before
+                // the focus moves: the move decides at once.)
+                if (FOpen && FKeepOpenWhileFocused) {
+                    FHeld = true;
+                    FHeldByKeyboard = true;
+                }
                 FPanel.SelectNextPage(!back, true);
                 handled = true;
             } else if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && FOpen) {

@@ -88,6 +88,8 @@ public:
     /// A control of the panel that nobody can see: on a page behind the current one, or in a shut
     /// panel that does not open for the focus.
     bool Unseen(const QWidget* widget) const;
+    /// Whether `widget` is on `page`: one of its controls, or the widget it carries or one inside that.
+    static bool PageHolds(TZarelAnimationPanelTabsheet* page, const QWidget* widget);
 
     host::TTimer* TimerState() const { return FTimerState; }
     host::TTimer* TimerExpand() const { return FTimerExpand; }

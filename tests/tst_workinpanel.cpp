@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -170,6 +171,10 @@ private slots:
     void enterOpensEscShuts_data();
     void enterOpensEscShuts();
     void ctrlTabSwitchesPagesInAPlainWindow();
+    void ctrlTabTakesTheFocusAlongAndKeepsItOpen_data();
+    void ctrlTabTakesTheFocusAlongAndKeepsItOpen();
+    void theKeysOpenIntoAWidgetGivenAsAPage_data();
+    void theKeysOpenIntoAWidgetGivenAsAPage();
     void expandCollapseToggle();
     void toggleAction();
     void pinningAShutPanelOpensIt();
@@ -497,6 +502,122 @@ void tst_WorkInPanel::ctrlTabSwitchesPagesInAPlainWindow() {
     w.focus(w.editor, Qt::MouseFocusReason); // outside the panel Ctrl+Tab is not the panel's
     QTest::keyClick(w.editor, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(w.panel->currentIndex(), 1);
+}
+
+// A third page for QtWindow's panel: none (a page without a control), a widget holding a line edit, or
+// a line edit itself given to addPage. Answers the control that takes the focus on it (or the panel).
+QWidget* addThirdPage(QtWindow& w, const QString& kind) {
+    if (kind == QLatin1String("no control")) {
+        new QLabel(QStringLiteral("Nichts zu tun"), w.panel->addPage(QStringLiteral("Leer")));
+        return w.panel;
+    }
+    auto* field = new QLineEdit;
+    if (kind == QLatin1String("a line edit given")) {
+        w.panel->addPage(field);
+        return field;
+    }
+    auto* widget = new QWidget;
+    auto* column = new QVBoxLayout(widget);
+    column->addWidget(new QLabel(QStringLiteral("Name")));
+    column->addWidget(field);
+    w.panel->addPage(widget);
+    return field;
+}
+
+// Qt's face: Ctrl+Tab and Ctrl+Shift+Tab in an open panel move the focus from the control on the old
+// page straight to the first control of the new page (or, where it has none, to the panel itself),
+// before the old page hides: the focus passes through nothing beside the panel, and a panel that the
+// focus or the keyboard holds open stays open.
+void tst_WorkInPanel::ctrlTabTakesTheFocusAlongAndKeepsItOpen_data() {
+    QTest::addColumn<bool>("byAction"); // opened by the toggle action, else by the focus alone
+    QTest::addColumn<int>("fromPage");  // the current page, with the focus on its first control
+    QTest::addColumn<bool>("back");     // Ctrl+Shift+Tab (as an X server sends it: Backtab)
+    QTest::addColumn<QString>("third"); // what the third page holds
+    QTest::newRow("Ctrl+Tab to the next page") << false << 0 << false << "no control";
+    QTest::newRow("Ctrl+Shift+Tab back") << false << 1 << true << "no control";
+    QTest::newRow("to a page without a control") << false << 1 << false << "no control";
+    QTest::newRow("held by the action, to a page without a control") << true << 1 << false << "no control";
+    QTest::newRow("to a widget given to addPage") << false << 1 << false << "a widget given";
+    QTest::newRow("back from a widget given to addPage") << false << 2 << true << "a line edit given";
+}
+
+void tst_WorkInPanel::ctrlTabTakesTheFocusAlongAndKeepsItOpen() {
+    QFETCH(bool, byAction);
+    QFETCH(int, fromPage);
+    QFETCH(bool, back);
+    QFETCH(QString, third);
+    QtWindow w;
+    QWidget* thirdFocus = addThirdPage(w, third);
+    const QList<QWidget*> firstControls = {w.lineEdit, w.secondEdit, thirdFocus};
+    w.show();
+    w.away(fixture->platform);
+    w.settle(fixture->platform);
+    w.panel->setCurrentIndex(fromPage);
+    w.focus(w.editor, Qt::MouseFocusReason);
+    if (byAction)
+        w.panel->toggleAction()->trigger();
+    else
+        w.focus(firstControls[fromPage]);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), OpenWidth);
+    QCOMPARE(QApplication::focusWidget(), firstControls[fromPage]);
+
+    QSignalSpy expanded(w.panel, &TZarelAnimationPanel::expandedChanged);
+    QSignalSpy moves(qApp, &QApplication::focusChanged);
+    const int toPage = (fromPage + (back ? 2 : 1)) % 3;
+    QWidget* from = QApplication::focusWidget();
+    if (back)
+        QTest::keyClick(from, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QTest::keyClick(from, Qt::Key_Tab, Qt::ControlModifier);
+    testing::flushEvents();
+    QCOMPARE(w.panel->currentIndex(), toPage);
+    QCOMPARE(QApplication::focusWidget(), firstControls[toPage]);
+    QCOMPARE(moves.size(), 1); // straight from the old page to the new one
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), OpenWidth); // [open] the pointer is away: the focus or the hold keeps it
+    QCOMPARE(expanded.size(), 0);
+    QCOMPARE(QApplication::focusWidget(), firstControls[toPage]);
+
+    // The hold ends with the focus leaving the panel.
+    w.focus(w.editor, Qt::MouseFocusReason);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), Shut);
+}
+
+// The toggle action, Enter and Space on the focused panel put the focus into the current page's first
+// control also where the page is a widget given to addPage (it lies beside the page that carries it).
+void tst_WorkInPanel::theKeysOpenIntoAWidgetGivenAsAPage_data() {
+    QTest::addColumn<int>("key"); // 0: the toggle action
+    QTest::addColumn<QString>("given");
+    for (const QString& given : {QStringLiteral("a widget given"), QStringLiteral("a line edit given")}) {
+        QTest::newRow(qPrintable(QStringLiteral("toggle action, %1").arg(given))) << 0 << given;
+        QTest::newRow(qPrintable(QStringLiteral("Enter, %1").arg(given))) << int(Qt::Key_Return) << given;
+    }
+    QTest::newRow("Space, a widget given") << int(Qt::Key_Space) << QStringLiteral("a widget given");
+}
+
+void tst_WorkInPanel::theKeysOpenIntoAWidgetGivenAsAPage() {
+    QFETCH(int, key);
+    QFETCH(QString, given);
+    QtWindow w;
+    QWidget* field = addThirdPage(w, given);
+    w.show();
+    w.away(fixture->platform);
+    w.settle(fixture->platform);
+    w.panel->setCurrentIndex(2);
+    w.focus(w.editor, Qt::MouseFocusReason);
+    if (key == 0) {
+        w.panel->toggleAction()->trigger();
+    } else {
+        w.focus(w.panel);
+        QTest::keyClick(w.panel, Qt::Key(key));
+    }
+    testing::flushEvents();
+    QCOMPARE(QApplication::focusWidget(), field);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), OpenWidth);
+    QCOMPARE(QApplication::focusWidget(), field);
 }
 
 void tst_WorkInPanel::expandCollapseToggle() {
