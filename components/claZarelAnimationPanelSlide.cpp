@@ -516,7 +516,12 @@ bool TZarelAnimationPanelSlide::eventFilter(QObject* watched, QEvent* event) {
                     FHeld = true;
                     FHeldByKeyboard = true;
                 }
+                const TZarelAnimationPanelTabsheet* before = d.FActivePage;
                 FPanel.SelectNextPage(!back, true);
+                // On Qt's face the focus goes to the new page of an open panel also from the panel itself
+                // (from a control of the old page it has followed already).
+                if (d.FQtFace && FOpen && d.FActivePage != before && QApplication::focusWidget() == &FPanel)
+                    FocusFirstControl();
                 handled = true;
             } else if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && FOpen) {
                 Collapse();

@@ -295,17 +295,29 @@ public:
                                       .arg(hit ? QStringLiteral("hits %1").arg(*hit)
                                                : QStringLiteral("hits nothing"));
             }
-            // The keyboard focus never rests in a control of a shut panel. (While the application is
-            // inactive the panels' watches sleep: they see to the focus at their first tick after.)
+            // The keyboard focus never rests in a control of a shut panel, nor of a page behind the
+            // current one. (While the application is inactive the panels' watches sleep: they see to
+            // the focus at their first tick after.)
             const QWidget* focus = QApplication::focusWidget();
-            if (FPlatform.ApplicationActive() && FPlatform.Now() >= FActiveSince + Tick && focus &&
-                focus != panel && panel->isAncestorOf(focus) && panel->window()->isActiveWindow() &&
-                !panel->isExpanded() && !expanding && !collapsing)
+            if (!FPlatform.ApplicationActive() || FPlatform.Now() < FActiveSince + Tick || !focus ||
+                focus == panel || !panel->isAncestorOf(focus) || !panel->window()->isActiveWindow())
+                continue;
+            if (!panel->isExpanded() && !expanding && !collapsing)
                 return name + QStringLiteral(": a %1 of the shut panel has the focus (%2, %3)")
                                   .arg(QString::fromLatin1(focus->metaObject()->className()),
                                        panel->isPinned() ? "pinned" : "not pinned",
                                        panel->keepOpenWhileFocused() ? "kept open while focused"
                                                                      : "not kept open while focused");
+            for (const QWidget* w = focus; w != panel; w = w->parentWidget())
+                if (const int index = panel->indexOfPage(w); index >= 0) {
+                    if (index != panel->currentIndex())
+                        return name + QStringLiteral(": a %1 on page %2 behind the current page %3 has "
+                                                     "the focus")
+                                          .arg(QString::fromLatin1(focus->metaObject()->className()))
+                                          .arg(index)
+                                          .arg(panel->currentIndex());
+                    break;
+                }
         }
         // Every page belongs to the panel that lists it.
         for (const QPointer<QWidget>& widget : FGiven)

@@ -537,6 +537,7 @@ void tst_WorkInPanel::ctrlTabTakesTheFocusAlongAndKeepsItOpen_data() {
     QTest::newRow("Ctrl+Shift+Tab back") << false << 1 << true << "no control";
     QTest::newRow("to a page without a control") << false << 1 << false << "no control";
     QTest::newRow("held by the action, to a page without a control") << true << 1 << false << "no control";
+    QTest::newRow("held by the action, from a page without a control") << true << 2 << false << "no control";
     QTest::newRow("to a widget given to addPage") << false << 1 << false << "a widget given";
     QTest::newRow("back from a widget given to addPage") << false << 2 << true << "a line edit given";
 }
