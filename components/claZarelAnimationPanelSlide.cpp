@@ -388,6 +388,10 @@ void TZarelAnimationPanelSlide::PassFocusOver(QWidget* unseen, Qt::FocusReason r
 }
 
 void TZarelAnimationPanelSlide::FocusFirstControl() {
+    // A panel hidden in its window takes no focus: a control in it would have it where nobody sees it
+    // (Qt lets a control inside a hidden widget take the focus, not the hidden widget itself).
+    if (!FPanel.isVisibleTo(FPanel.window()))
+        return;
     // A widget given to addPage lies beside the page that carries it: the controls are the widget's,
     // and the widget itself may be the control (it shows and hides with its page).
     if (QWidget* content =

@@ -295,13 +295,16 @@ public:
                                       .arg(hit ? QStringLiteral("hits %1").arg(*hit)
                                                : QStringLiteral("hits nothing"));
             }
-            // The keyboard focus never rests in a control of a shut panel, nor of a page behind the
-            // current one. (While the application is inactive the panels' watches sleep: they see to
-            // the focus at their first tick after.)
+            // The keyboard focus never rests in a control of a hidden or shut panel, nor of a page
+            // behind the current one. (While the application is inactive the panels' watches sleep:
+            // they see to the focus at their first tick after.)
             const QWidget* focus = QApplication::focusWidget();
             if (!FPlatform.ApplicationActive() || FPlatform.Now() < FActiveSince + Tick || !focus ||
                 focus == panel || !panel->isAncestorOf(focus) || !panel->window()->isActiveWindow())
                 continue;
+            if (!panel->isVisible())
+                return name + QStringLiteral(": a %1 of the hidden panel has the focus")
+                                  .arg(QString::fromLatin1(focus->metaObject()->className()));
             if (!panel->isExpanded() && !expanding && !collapsing)
                 return name + QStringLiteral(": a %1 of the shut panel has the focus (%2, %3)")
                                   .arg(QString::fromLatin1(focus->metaObject()->className()),

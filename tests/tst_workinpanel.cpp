@@ -175,6 +175,7 @@ private slots:
     void ctrlTabTakesTheFocusAlongAndKeepsItOpen();
     void theKeysOpenIntoAWidgetGivenAsAPage_data();
     void theKeysOpenIntoAWidgetGivenAsAPage();
+    void aHiddenPanelTakesNoFocus();
     void expandCollapseToggle();
     void toggleAction();
     void pinningAShutPanelOpensIt();
@@ -619,6 +620,23 @@ void tst_WorkInPanel::theKeysOpenIntoAWidgetGivenAsAPage() {
     w.settle(fixture->platform);
     QCOMPARE(w.panel->Width(), OpenWidth);
     QCOMPARE(QApplication::focusWidget(), field);
+}
+
+// The toggle action of a hidden panel leaves the focus where it is: Qt lets a control inside a hidden
+// widget take the focus, where nobody sees it, and it stayed there when its page went (found by random
+// use: the panel itself, hidden, cannot take it over).
+void tst_WorkInPanel::aHiddenPanelTakesNoFocus() {
+    QtWindow w;
+    w.show();
+    w.focus(w.editor, Qt::MouseFocusReason);
+    w.panel->hide();
+    w.panel->toggleAction()->trigger();
+    testing::flushEvents();
+    QVERIFY(w.panel->isExpanded());
+    QCOMPARE(QApplication::focusWidget(), w.editor);
+    w.panel->setCurrentIndex(1);
+    testing::flushEvents();
+    QCOMPARE(QApplication::focusWidget(), w.editor);
 }
 
 void tst_WorkInPanel::expandCollapseToggle() {
