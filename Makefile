@@ -96,7 +96,7 @@ abi-baseline: deps
 # and the name of a test that failed is added to the shell variable `failed`.
 define random_use
 for random in tst_randomuse tst_randomqtface; do \
-	echo "$$random: seeds $(2), $(3) steps each, log in $(1)/$$random.log"; \
+	echo "$$random: seeds $(2); $(3) steps each; log in $(1)/$$random.log"; \
 	if $(4) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath $(1)/runtime) \
 		ZAREL_RANDOM_SEEDS=$(2) ZAREL_RANDOM_STEPS=$(3) $(1)/bin/$$random >$(1)/$$random.log 2>&1; then \
 		grep '^Totals' $(1)/$$random.log || true; \
