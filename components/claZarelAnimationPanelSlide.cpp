@@ -110,6 +110,11 @@ bool TZarelAnimationPanelSlide::Expanding() const {
 
 void TZarelAnimationPanelSlide::SetKeepOpenWhileFocused(bool keep) {
     FKeepOpenWhileFocused = keep;
+    // A shut panel that no longer opens for the focus lets go of a focus in one of its controls, as a
+    // shutting slide does (the focus came in while the application was inactive, say, and the panel
+    // had not opened for it yet).
+    if (!keep && !FOpen && FocusOnPage())
+        FPanel.setFocus(Qt::OtherFocusReason);
 }
 
 void TZarelAnimationPanelSlide::SetOpenTrigger(TZarelAnimationPanel::OpenTrigger trigger) {

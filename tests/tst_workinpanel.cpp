@@ -163,6 +163,7 @@ private slots:
     void focusHoldsItOpen();
     void focusGivenWhileInactiveOpensItOnceActive();
     void focusDoesNotHoldItOnTheHostsFace();
+    void aFocusNoLongerHoldingItLeavesTheShutPanel();
     void shuttingTakesTheFocusToThePanel();
     void tabPassesOverUnseenControls_data();
     void tabPassesOverUnseenControls();
@@ -316,6 +317,23 @@ void tst_WorkInPanel::focusDoesNotHoldItOnTheHostsFace() {
     testing::placeCursor(fixture->platform, form.panel, 400, 300);
     fixture->platform.Advance(20 * Tick);
     QCOMPARE(form.panel->Width(), Shut);
+}
+
+// The focus came into a page while the application was inactive, and keepOpenWhileFocused goes off
+// before the panel opened for it: the shut panel takes the focus itself, as a shutting slide does
+// (found by random use).
+void tst_WorkInPanel::aFocusNoLongerHoldingItLeavesTheShutPanel() {
+    QtWindow w;
+    w.show();
+    w.away(fixture->platform);
+    w.settle(fixture->platform);
+    fixture->platform.SetActive(false);
+    w.focus(w.lineEdit, Qt::OtherFocusReason);
+    w.panel->setKeepOpenWhileFocused(false);
+    fixture->platform.SetActive(true);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), Shut);
+    QCOMPARE(QApplication::focusWidget(), w.panel);
 }
 
 // A panel that shuts while a control on its page has the focus takes the focus itself: nothing typed
