@@ -467,17 +467,20 @@ void TZarelAnimationPanelPrivate::SwitchActivePage(TZarelAnimationPanelTabsheet*
         }
     }
     // Outside the host's forms nothing moves the focus off the page that goes: it follows to the new
-    // page, or to the panel.
-    QWidget* focus = QApplication::focusWidget();
-    const bool focusLeavesWithPage = !form && FActivePage && focus && FActivePage->isAncestorOf(focus);
-    if (FActivePage) {
-        FActivePage->SetVisible(false);
-        ShowInFront(FActivePage, false);
-    }
+    // page, or to the panel, while the old page still shows. (A page hidden with the focus hands it to
+    // whatever comes next in the window, beside or outside the panel, and a panel held open by the
+    // focus would shut for it.)
+    const bool focusLeavesWithPage =
+        !form && FActivePage &&
+        TZarelAnimationPanelSlide::PageHolds(FActivePage, QApplication::focusWidget());
     TZarelAnimationPanelTabsheet* previous = FActivePage;
     FActivePage = page;
     if (focusLeavesWithPage)
         Slide.FocusFirstControl();
+    if (previous) {
+        previous->SetVisible(false);
+        ShowInFront(previous, false);
+    }
     FCaption->UpdateTabs();
     accessibility::pageActivated(FCaption, previous, page);
     CurrentIndexMayHaveChanged();
