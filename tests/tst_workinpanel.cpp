@@ -180,6 +180,7 @@ private slots:
     void expandCollapseToggle();
     void toggleAction();
     void pinningAShutPanelOpensIt();
+    void toggleActionOfAPinnedPanel();
     void screenReadersExpandAndCollapse();
 };
 
@@ -735,6 +736,31 @@ void tst_WorkInPanel::pinningAShutPanelOpensIt() {
     w.panel->setPinned(false);
     w.settle(fixture->platform);
     QCOMPARE(w.panel->Width(), Shut);
+}
+
+// The toggle action's check follows the panel also where the pin holds it: checked while pinned open,
+// and triggered then it shuts the panel, which lets go of the pin.
+void tst_WorkInPanel::toggleActionOfAPinnedPanel() {
+    QtWindow w;
+    w.show();
+    w.away(fixture->platform);
+    QAction* action = w.panel->toggleAction();
+    w.panel->setPinned(true);
+    w.settle(fixture->platform);
+    QVERIFY(action->isChecked());
+    QCOMPARE(w.panel->Width(), OpenWidth);
+
+    action->trigger();
+    QVERIFY(!action->isChecked());
+    QVERIFY(!w.panel->isPinned());
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), Shut);
+    QVERIFY(!action->isChecked());
+
+    action->trigger();
+    w.settle(fixture->platform);
+    QVERIFY(action->isChecked());
+    QCOMPARE(w.panel->Width(), OpenWidth);
 }
 
 void tst_WorkInPanel::screenReadersExpandAndCollapse() {
