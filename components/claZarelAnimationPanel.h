@@ -93,18 +93,25 @@ public:
     /// Width of the band at the inner edge of a resizable panel where a drag resizes it.
     static constexpr int ResizeBand = 5;
 
-    /// A panel docked at the left edge of `parent` (in a layout: where the layout puts it), shut to
-    /// its strip when first shown, opening to `openWidth`.
+    /// Qt's face: a panel docked at the left edge of `parent` (in a layout: where the layout puts
+    /// it), shut to its strip when first shown, opening to `openWidth`. Without a parent, as with
+    /// `nullptr`, it is a panel of Qt's face as well.
+    ///
+    /// The type of the argument chooses the face: a QWidget* (or none, or `nullptr`) Qt's, a
+    /// host::TComponent* the host's, also a null one:
+    /// `new TZarelAnimationPanel(static_cast<host::TComponent*>(nullptr))` is the host's panel
+    /// without an owner.
     explicit TZarelAnimationPanel(QWidget* parent = nullptr);
-    /// The host's constructor: owned (and destroyed) by `owner`, 100 px wide and open until the
-    /// pointer has come and gone; a stored form's panel is shut when its loading ends.
+    /// The host's face: owned (and destroyed) by `owner`, or by nothing when it is null, 100 px wide
+    /// and open until the pointer has come and gone; a stored form's panel (the form reader makes it
+    /// so) is shut when its loading ends.
     explicit TZarelAnimationPanel(host::TComponent* owner);
     /// A host control (a form, a panel) as the argument is the owner, as with the host's constructor.
     explicit TZarelAnimationPanel(host::TControl* owner)
         : TZarelAnimationPanel(static_cast<host::TComponent*>(owner)) {}
-    /// No owner and no parent: the host's constructor.
+    /// `nullptr` is the null parent of any QWidget: Qt's face, as with no argument.
     explicit TZarelAnimationPanel(std::nullptr_t)
-        : TZarelAnimationPanel(static_cast<host::TComponent*>(nullptr)) {}
+        : TZarelAnimationPanel(static_cast<QWidget*>(nullptr)) {}
     ~TZarelAnimationPanel() override;
 
     /// \name Qt's face

@@ -20,18 +20,23 @@ class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelTabsheet : public TZarelShapeP
     Q_PROPERTY(bool tabVisible READ tabVisible WRITE setTabVisible NOTIFY tabVisibleChanged)
 
 public:
-    /// A page in `parent`: the last page of a side panel when `parent` is one, else a plain child in the
-    /// colours of its palette. A page takes the look of the panel it joins.
+    /// Qt's face: a page in `parent`, the last page of a side panel when `parent` is one, else a plain
+    /// child in the colours of its palette; without a parent, as with `nullptr`, a page of Qt's face
+    /// too. A page takes the look of the panel it joins.
+    ///
+    /// As for the panel, the type of the argument chooses the face: a host::TComponent* the host's,
+    /// also a null one (`static_cast<host::TComponent*>(nullptr)`).
     explicit TZarelAnimationPanelTabsheet(QWidget* parent = nullptr);
-    /// The host's constructor: owned (and destroyed) by `owner`, not yet linked to a panel.
+    /// The host's face: owned (and destroyed) by `owner`, or by nothing when it is null, not yet
+    /// linked to a panel.
     explicit TZarelAnimationPanelTabsheet(host::TComponent* owner);
     /// A host control (a form, a panel, a side panel) as the argument is the owner, as with the host's
     /// constructor; link the page with SetAnimationPanel.
     explicit TZarelAnimationPanelTabsheet(host::TControl* owner)
         : TZarelAnimationPanelTabsheet(static_cast<host::TComponent*>(owner)) {}
-    /// No owner and no parent: the host's constructor.
+    /// `nullptr` is the null parent of any QWidget: Qt's face, as with no argument.
     explicit TZarelAnimationPanelTabsheet(std::nullptr_t)
-        : TZarelAnimationPanelTabsheet(static_cast<host::TComponent*>(nullptr)) {}
+        : TZarelAnimationPanelTabsheet(static_cast<QWidget*>(nullptr)) {}
     ~TZarelAnimationPanelTabsheet() override;
 
     /// Qt's names of Caption and TabVisible, as uic writes them; the same as the host's names.

@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace host;
 using namespace zarel;
@@ -81,6 +83,8 @@ class tst_QtSurface : public testing::HostTestCase {
 private slots:
     void metaObjectsNameTheClasses();
     void constructorsByArgument();
+    void faceByArgument_data();
+    void faceByArgument();
     void qtParentDocksAndShutsWhenShown_data();
     void qtParentDocksAndShutsWhenShown();
     void addPage();
@@ -136,6 +140,74 @@ void tst_QtSurface::constructorsByArgument() {
     auto* ownedPage = new TZarelAnimationPanelTabsheet(&form);
     QCOMPARE(ownedPage->Owner(), &form);
     QCOMPARE(ownedPage->AnimationPanel(), nullptr);
+}
+
+// What a constructor is given chooses the face: a QWidget parent, none, or nullptr Qt's (as for any
+// QWidget); an owner the host's, also a null one. The same for the panel, the page and the shape panel.
+struct Made {
+    TZarelAnimationPanel* panel;
+    TZarelAnimationPanelTabsheet* page;
+    TZarelShapePanel* shape;
+};
+using MadeWith = std::function<Made(QWidget* parent, TForm* owner)>;
+Q_DECLARE_METATYPE(MadeWith)
+
+void tst_QtSurface::faceByArgument_data() {
+    QTest::addColumn<MadeWith>("made");
+    QTest::addColumn<bool>("qtFace");
+
+    QTest::newRow("no argument") << MadeWith([](QWidget*, TForm*) {
+        return Made{new TZarelAnimationPanel(), new TZarelAnimationPanelTabsheet(), new TZarelShapePanel()};
+    }) << true;
+    QTest::newRow("nullptr") << MadeWith([](QWidget*, TForm*) {
+        return Made{new TZarelAnimationPanel(nullptr), new TZarelAnimationPanelTabsheet(nullptr),
+                    new TZarelShapePanel(nullptr)};
+    }) << true;
+    QTest::newRow("QWidget parent") << MadeWith([](QWidget* parent, TForm*) {
+        return Made{new TZarelAnimationPanel(parent), new TZarelAnimationPanelTabsheet(parent),
+                    new TZarelShapePanel(parent)};
+    }) << true;
+    QTest::newRow("null QWidget") << MadeWith([](QWidget*, TForm*) {
+        QWidget* none = nullptr;
+        return Made{new TZarelAnimationPanel(none), new TZarelAnimationPanelTabsheet(none),
+                    new TZarelShapePanel(none)};
+    }) << true;
+    QTest::newRow("owner") << MadeWith([](QWidget*, TForm* owner) {
+        return Made{new TZarelAnimationPanel(owner), new TZarelAnimationPanelTabsheet(owner),
+                    new TZarelShapePanel(owner)};
+    }) << false;
+    QTest::newRow("explicit null owner") << MadeWith([](QWidget*, TForm*) {
+        auto* none = static_cast<TComponent*>(nullptr);
+        return Made{new TZarelAnimationPanel(none), new TZarelAnimationPanelTabsheet(none),
+                    new TZarelShapePanel(none)};
+    }) << false;
+}
+
+void tst_QtSurface::faceByArgument() {
+    QFETCH(MadeWith, made);
+    QFETCH(bool, qtFace);
+    QWidget parent;
+    TForm owner(nullptr);
+    const Made m = made(&parent, &owner);
+    // What neither a parent nor an owner holds is the test's.
+    std::vector<std::unique_ptr<QWidget>> loose;
+    for (TControl* c : std::initializer_list<TControl*>{m.panel, m.page, m.shape})
+        if (!c->parentWidget() && !c->Owner())
+            loose.emplace_back(c);
+
+    // The panel: Qt's face watches its own rectangle and stays open while it holds the focus; the
+    // host's watches its half of the screen and does not.
+    QCOMPARE(m.panel->hoverArea(),
+             qtFace ? TZarelAnimationPanel::HoverArea::Panel : TZarelAnimationPanel::HoverArea::HalfPlane);
+    QCOMPARE(m.panel->keepOpenWhileFocused(), qtFace);
+    // The page and the shape panel: Qt's face wears its palette and follows it, the host's keeps its
+    // own colour.
+    for (TZarelShapePanel* shape : {static_cast<TZarelShapePanel*>(m.page), m.shape}) {
+        QPalette palette = shape->palette();
+        palette.setColor(QPalette::Window, QColor(20, 40, 60));
+        shape->setPalette(palette);
+        QCOMPARE(shape->color(), qtFace ? QColor(20, 40, 60) : QColor(248, 243, 236));
+    }
 }
 
 void tst_QtSurface::qtParentDocksAndShutsWhenShown_data() {
