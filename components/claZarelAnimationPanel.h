@@ -154,9 +154,15 @@ public:
     /// Adds `page` as addPage does, at position `index` of the pages. Unlike the host's InsertPage,
     /// which only lists a page that has already joined the panel at the end, this one makes it join.
     void insertPage(int index, QWidget* page);
-    /// Takes the page at `index` out of the panel, hidden and without a parent; a page made to carry a
-    /// widget is destroyed and the widget is handed back the same way.
+    /// Takes the page at `index` out of the panel without deleting anything: the widget given for it
+    /// (the page, or the widget that a page made for it carried) stays a hidden child of the panel and
+    /// goes with it, as QTabWidget::removeTab and QToolBox::removeItem leave theirs; addPage takes it
+    /// back. Nothing happens outside the pages.
     void removePage(int index);
+    /// Takes the page at `index` out of the panel and hands back the widget given for it (the page, or
+    /// the widget that a page made for it carried), hidden and without a parent: it is the caller's
+    /// now, as the widget that QScrollArea::takeWidget hands back. nullptr outside the pages.
+    QWidget* takePage(int index);
     /// The widget given for the page at `index` (the page, or the widget it carries); nullptr outside the
     /// pages.
     QWidget* pageWidget(int index) const;

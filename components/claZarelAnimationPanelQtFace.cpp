@@ -137,24 +137,27 @@ void TZarelAnimationPanel::insertPage(int index, QWidget* page) {
 }
 
 void TZarelAnimationPanel::removePage(int index) {
-    if (index < 0 || index >= PageCount())
-        return;
-    TZarelAnimationPanelTabsheet* page = Pages(index);
-    if (page == d->FActivePage) {
-        TZarelAnimationPanelTabsheet* next = FindNextPage(page, true, false);
-        SetActivePage(next != page ? next : nullptr);
-    }
-    d->FPages->Delete(index);
-    page->RemoveFreeNotification(this);
-    if (dynamic_cast<TZarelAnimationPanelCarrierPage*>(page)) {
-        delete page;
-    } else {
-        page->hide();
+    if (index >= 0 && index < PageCount())
+        d->TakeOutPage(index, false);
+}
+
+QWidget* TZarelAnimationPanel::takePage(int index) {
+    return index >= 0 && index < PageCount() ? d->TakeOutPage(index, true) : nullptr;
+}
+
+QWidget* TZarelAnimationPanelPrivate::TakeOutPage(int index, bool handBack) {
+    TZarelAnimationPanelTabsheet* page = q.Pages(index);
+    QWidget* widget = TZarelAnimationPanelCarrierPage::carriedBy(page);
+    Unlist(page);
+    TZarelAnimationPanelTabsheetPrivate::of(*page).FAnimationPanel = nullptr;
+    page->SetVisible(false);
+    if (auto* carrier = dynamic_cast<TZarelAnimationPanelCarrierPage*>(page)) {
+        carrier->HandsBack = handBack;
+        delete carrier;
+    } else if (handBack) {
         page->SetParent(nullptr);
-        TZarelAnimationPanelTabsheetPrivate::of(*page).FAnimationPanel = nullptr;
     }
-    d->FCaption->UpdateTabs();
-    d->CurrentIndexMayHaveChanged();
+    return widget;
 }
 
 void TZarelAnimationPanelPrivate::Unlist(TZarelAnimationPanelTabsheet* page) {

@@ -66,6 +66,9 @@ public:
     void UpdateLayoutWidth();
     /// Takes `page` out of the page list (another panel takes it); it stays where it is otherwise.
     void Unlist(TZarelAnimationPanelTabsheet* page);
+    /// removePage and takePage: the page at `index` leaves the panel, and the widget given for it is
+    /// hidden and, with `handBack`, without a parent, else it stays a child of the panel.
+    QWidget* TakeOutPage(int index, bool handBack);
     /// The page that `widget` is or that carries it (of any panel), or nullptr.
     static TZarelAnimationPanelTabsheet* PageFor(const QWidget* widget);
 

@@ -580,10 +580,7 @@ void tst_Opening::stateRoundTrip() {
 
     // A page index that the panel no longer has is left alone; the rest is taken.
     QtWindow fewer;
-    // removePage hands the pages back: they are the test's to delete.
-    std::unique_ptr<QWidget> third(fewer.panel->pageWidget(2));
     fewer.panel->removePage(2);
-    std::unique_ptr<QWidget> second(fewer.panel->pageWidget(1));
     fewer.panel->removePage(1);
     QVERIFY(fewer.panel->restoreState(state));
     QCOMPARE(fewer.panel->currentIndex(), 0);

@@ -103,6 +103,7 @@ private slots:
     void inASplitterAsInALayout();
     void pageWithALayoutKeepsItsOpenSize();
     void pagesAsUicAddsThem();
+    void insertAndRemovePages_data();
     void insertAndRemovePages();
 };
 
@@ -427,13 +428,12 @@ void tst_QtSurface::aPageMovesBetweenPanels() {
     QCOMPARE(a->currentIndex(), 0); // A2 is current now
     QVERIFY(a->ActivePage() != moved);
 
-    std::unique_ptr<QWidget> handedBack(a->pageWidget(0));
-    a->removePage(0); // A's removal leaves B's page alone
+    std::unique_ptr<QWidget> handedBack(a->takePage(0)); // A's page goes, B's stays
     QCOMPARE(b->count(), 2);
     QCOMPARE(moved->AnimationPanel(), b);
 }
 
-// A widget given to addPage belongs to the panel: it dies with it, and removePage hands it back.
+// A widget given to addPage belongs to the panel: it dies with it, and takePage hands it back.
 void tst_QtSurface::aCarriedWidgetDiesWithItsPanel() {
     auto* window = new QWidget;
     auto* panel = new TZarelAnimationPanel(window);
@@ -441,7 +441,7 @@ void tst_QtSurface::aCarriedWidgetDiesWithItsPanel() {
     QPointer<QLabel> owned = new QLabel(QStringLiteral("geht"));
     panel->addPage(kept.data());
     panel->addPage(owned.data());
-    panel->removePage(0);
+    QCOMPARE(panel->takePage(0), kept.data());
     QVERIFY(kept && !kept->parent()); // handed back
     delete window;
     QVERIFY(!owned); // gone with the panel
@@ -666,11 +666,22 @@ void tst_QtSurface::pagesAsUicAddsThem() {
     form.close();
 }
 
+// removePage and takePage: the page goes and the next one shows. removePage deletes nothing: the
+// widget stays, hidden, a child of the panel and goes with it (as QTabWidget::removeTab leaves its
+// widgets); takePage hands it back hidden and without a parent, the caller's (as
+// QScrollArea::takeWidget). Either can be added again.
+void tst_QtSurface::insertAndRemovePages_data() {
+    QTest::addColumn<bool>("take");
+    QTest::newRow("removePage") << false;
+    QTest::newRow("takePage") << true;
+}
+
 void tst_QtSurface::insertAndRemovePages() {
+    QFETCH(bool, take);
     QtWindow w(false);
-    TZarelAnimationPanelTabsheet* a = w.panel->addPage(QStringLiteral("A"));
+    QPointer<TZarelAnimationPanelTabsheet> a = w.panel->addPage(QStringLiteral("A"));
     w.panel->addPage(QStringLiteral("B"));
-    auto* plain = new QWidget;
+    QPointer<QWidget> plain = new QWidget;
     plain->setWindowTitle(QStringLiteral("C"));
     w.panel->insertPage(1, plain);
     const auto captions = [&] {
@@ -681,25 +692,45 @@ void tst_QtSurface::insertAndRemovePages() {
     };
     QCOMPARE(captions(), QStringLiteral("A C B"));
     QCOMPARE(w.panel->ActivePage(), a);
+    const auto goes = [&](int index) -> QWidget* {
+        if (take)
+            return w.panel->takePage(index);
+        w.panel->removePage(index);
+        return nullptr;
+    };
+    QWidget* const keeper = take ? nullptr : w.panel; // the parent of what went
 
-    // The current page goes: the next one shows; the removed one is hidden and without a parent.
-    w.panel->removePage(0);
+    // The current page goes: the next one shows.
+    QCOMPARE(goes(0), take ? a.data() : nullptr);
     QCOMPARE(captions(), QStringLiteral("C B"));
     QCOMPARE(a->AnimationPanel(), nullptr);
-    QCOMPARE(a->parentWidget(), nullptr);
+    QCOMPARE(a->parentWidget(), keeper);
     QVERIFY(a->isHidden());
-    QCOMPARE(w.panel->pageWidget(0), plain);
+    QCOMPARE(w.panel->indexOfPage(a), -1);
+    QCOMPARE(w.panel->pageWidget(0), plain.data());
     QCOMPARE(w.panel->TabIndex(), 0);
-    // The page made for a plain widget goes, the widget is handed back.
+    // The page made for a plain widget goes, the widget stays or is handed back.
     QPointer<TZarelAnimationPanelTabsheet> carrier(w.panel->Pages(0));
-    w.panel->removePage(0);
+    QCOMPARE(goes(0), take ? plain.data() : nullptr);
     QVERIFY(carrier.isNull());
-    QCOMPARE(plain->parentWidget(), nullptr);
+    QCOMPARE(plain->parentWidget(), keeper);
+    QVERIFY(plain->isHidden());
+    QCOMPARE(w.panel->indexOfPage(plain), -1);
     QCOMPARE(captions(), QStringLiteral("B"));
-    w.panel->removePage(5); // outside the pages: nothing
+    QCOMPARE(goes(5), nullptr); // outside the pages: nothing
+    QCOMPARE(goes(-1), nullptr);
     QCOMPARE(captions(), QStringLiteral("B"));
-    delete plain;
-    delete a;
+
+    // Added again, the widget is the panel's again: B C.
+    w.panel->addPage(plain);
+    QCOMPARE(w.panel->indexOfPage(plain), 1);
+    QCOMPARE(plain->parentWidget(), w.panel);
+    // With the panel goes what is its own; a page taken out is the caller's.
+    delete w.panel;
+    w.panel = nullptr;
+    QVERIFY(plain.isNull());
+    QCOMPARE(a.isNull(), !take);
+    delete a.data();
 }
 
 QTEST_MAIN(tst_QtSurface)

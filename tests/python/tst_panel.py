@@ -353,6 +353,23 @@ class OwnershipTest(unittest.TestCase):
         self.assertEqual(lifetimes.alive(), ["label"])
         self.assertEqual(panel.pageWidget(0).text(), "bleibt")
 
+    def test_taken_page_belongs_to_the_caller(self):
+        panel = TZarelAnimationPanel()
+        lifetimes = Lifetimes()
+        panel.addPage(lifetimes.watch(QLabel("genommen"), "label"))
+        lifetimes.watch(panel.addPage("Seite"), "page")
+        collect()
+        self.assertIsNone(panel.takePage(2))
+        taken = panel.takePage(0)
+        self.assertEqual(taken.text(), "genommen")
+        self.assertIsNone(taken.parent())
+        self.assertFalse(taken.isVisible())
+        self.assertEqual(panel.count(), 1)
+        self.assertEqual(lifetimes.alive(), ["label", "page"])
+        del taken
+        collect()
+        self.assertEqual(lifetimes.alive(), ["page"])
+
     def test_removed_page_belongs_to_the_caller(self):
         panel = TZarelAnimationPanel()
         lifetimes = Lifetimes()
