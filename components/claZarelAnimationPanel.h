@@ -53,7 +53,8 @@ class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanel : public host::TCustomPanel {
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(Side side READ side WRITE setSide NOTIFY sideChanged)
     Q_PROPERTY(bool expanded READ isExpanded NOTIFY expandedChanged)
-    Q_PROPERTY(bool keepOpenWhileFocused READ keepOpenWhileFocused WRITE setKeepOpenWhileFocused)
+    Q_PROPERTY(bool keepOpenWhileFocused READ keepOpenWhileFocused WRITE setKeepOpenWhileFocused NOTIFY
+                   keepOpenWhileFocusedChanged)
     Q_PROPERTY(OpenTrigger openTrigger READ openTrigger WRITE setOpenTrigger NOTIFY openTriggerChanged)
     Q_PROPERTY(int hoverDelay READ hoverDelay WRITE setHoverDelay NOTIFY hoverDelayChanged)
     Q_PROPERTY(int leaveDelay READ leaveDelay WRITE setLeaveDelay NOTIFY leaveDelayChanged)
@@ -256,6 +257,7 @@ signals:
     void animatedChanged(bool animated);
     void slideStepChanged(int step);
     void resizableChanged(bool resizable);
+    void keepOpenWhileFocusedChanged(bool keep);
     /// When an opening or a shutting slide starts.
     void expandedChanged(bool expanded);
     /// After every slide step, with the new width (OnAnimate).

@@ -200,7 +200,10 @@ bool TZarelAnimationPanel::keepOpenWhileFocused() const {
 }
 
 void TZarelAnimationPanel::setKeepOpenWhileFocused(bool keep) {
+    if (keep == d->Slide.KeepOpenWhileFocused())
+        return;
     d->Slide.SetKeepOpenWhileFocused(keep);
+    emit keepOpenWhileFocusedChanged(keep);
 }
 
 void TZarelAnimationPanel::expand() {

@@ -202,6 +202,10 @@ void tst_Opening::settingsAreCheckedAndTold_data() {
     QTest::newRow("slideStep beyond the widest")
         << QByteArray("slideStep") << QVariant(INT_MAX) << QVariant(TZarelAnimationPanel::MaximumOpenWidth);
     QTest::newRow("resizable") << QByteArray("resizable") << QVariant(true) << QVariant(true);
+    QTest::newRow("keepOpenWhileFocused")
+        << QByteArray("keepOpenWhileFocused") << QVariant(false) << QVariant(false);
+    QTest::newRow("keepOpenWhileFocused unchanged")
+        << QByteArray("keepOpenWhileFocused") << QVariant(true) << QVariant(true);
 }
 
 void tst_Opening::settingsAreCheckedAndTold() {

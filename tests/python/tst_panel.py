@@ -139,11 +139,15 @@ class PropertiesTest(unittest.TestCase):
                 self.assertEqual(panel.property(name), value)
 
     def test_keyword_arguments_set_properties_and_connect_signals(self):
-        titles = []
-        panel = TZarelAnimationPanel(title="Notizen", openWidth=150, titleChanged=titles.append)
+        titles, kept = [], []
+        panel = TZarelAnimationPanel(title="Notizen", openWidth=150, titleChanged=titles.append,
+                                     keepOpenWhileFocusedChanged=kept.append)
         self.assertEqual((panel.title(), panel.openWidth()), ("Notizen", 150))
         panel.setTitle("Liste")
         self.assertEqual(titles, ["Liste"])
+        panel.setKeepOpenWhileFocused(False)
+        panel.setKeepOpenWhileFocused(False)
+        self.assertEqual(kept, [False])
 
     def test_open_width_is_bounded(self):
         panel = TZarelAnimationPanel()
