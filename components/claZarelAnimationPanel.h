@@ -39,30 +39,46 @@ class TZarelShapePanel;
 ///
 /// The class has two faces over the same state. The host's, which stored forms and the
 /// demonstration program use (`Width`, `Fixed`, `Typ`, `ActivePage`, `OnAnimate`, ...), and Qt's:
-/// a `QWidget*` parent constructor, the properties `pinned`, `openWidth`, `currentIndex`, `title`
-/// and `side` with their notify signals, the signals `stepped` and `slideFinished`, `addPage`, and
-/// size hints for layouts. In a layout the panel takes its 27 px strip; an open panel that is not
-/// pinned lies over its neighbours, a pinned one takes its open width, and after an unpin the
-/// neighbours follow the closing slide back to the strip.
+/// a `QWidget*` parent constructor, the properties with their notify signals, the signals (among
+/// them `stepped` and `slideFinished`), the slots, `addPage`, and size hints for layouts. In a
+/// layout the panel takes its 27 px strip; an open panel that is not pinned lies over its
+/// neighbours, a pinned one takes its open width, and after an unpin the neighbours follow the
+/// closing slide back to the strip.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanel : public host::TCustomPanel {
     Q_OBJECT
+    /// Whether the pin holds the panel open. Notify: pinnedChanged().
     Q_PROPERTY(bool pinned READ isPinned WRITE setPinned NOTIFY pinnedChanged)
+    /// The width every expand goes to. Notify: openWidthChanged().
     Q_PROPERTY(int openWidth READ openWidth WRITE setOpenWidth NOTIFY openWidthChanged)
+    /// The position of the page shown, or -1. Notify: currentChanged().
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
+    /// How many pages the panel has.
     Q_PROPERTY(int count READ count)
+    /// The text in the header, and the toggle action's. Notify: titleChanged().
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    /// The edge the panel docks to. Notify: sideChanged().
     Q_PROPERTY(Side side READ side WRITE setSide NOTIFY sideChanged)
+    /// True from the start of an opening slide to that of a shutting one. Notify: expandedChanged().
     Q_PROPERTY(bool expanded READ isExpanded NOTIFY expandedChanged)
+    /// Whether the focus in a page's control holds the panel open. Notify: keepOpenWhileFocusedChanged().
     Q_PROPERTY(bool keepOpenWhileFocused READ keepOpenWhileFocused WRITE setKeepOpenWhileFocused NOTIFY
                    keepOpenWhileFocusedChanged)
+    /// What opens the panel: the pointer or a click on a tab. Notify: openTriggerChanged().
     Q_PROPERTY(OpenTrigger openTrigger READ openTrigger WRITE setOpenTrigger NOTIFY openTriggerChanged)
+    /// Milliseconds the pointer rests before the panel opens. Notify: hoverDelayChanged().
     Q_PROPERTY(int hoverDelay READ hoverDelay WRITE setHoverDelay NOTIFY hoverDelayChanged)
+    /// Milliseconds the pointer may be away before the panel shuts. Notify: leaveDelayChanged().
     Q_PROPERTY(int leaveDelay READ leaveDelay WRITE setLeaveDelay NOTIFY leaveDelayChanged)
+    /// Where the pointer opens the panel. Notify: hoverAreaChanged().
     Q_PROPERTY(HoverArea hoverArea READ hoverArea WRITE setHoverArea NOTIFY hoverAreaChanged)
+    /// Whether a press outside shuts the open panel. Notify: closeOnOutsideClickChanged().
     Q_PROPERTY(bool closeOnOutsideClick READ closeOnOutsideClick WRITE setCloseOnOutsideClick NOTIFY
                    closeOnOutsideClickChanged)
+    /// Whether the panel slides or opens and shuts in one step. Notify: animatedChanged().
     Q_PROPERTY(bool animated READ isAnimated WRITE setAnimated NOTIFY animatedChanged)
+    /// Pixels per slide tick. Notify: slideStepChanged().
     Q_PROPERTY(int slideStep READ slideStep WRITE setSlideStep NOTIFY slideStepChanged)
+    /// Whether the inner edge of the open panel can be dragged. Notify: resizableChanged().
     Q_PROPERTY(bool resizable READ isResizable WRITE setResizable NOTIFY resizableChanged)
 
 public:
@@ -230,6 +246,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    /// @}
+
 public slots:
     /// Opens the panel and holds it open: the pointer's leaving does not shut it, until collapse(),
     /// toggle(), Esc or the toggle action.
@@ -241,11 +259,12 @@ public slots:
     /// collapse() while expanded, else expand().
     void toggle();
 
-    /// @}
-
 signals:
+    /// The pin was set or released: by a click, setPinned, restoreState or the host's SetFixed.
     void pinnedChanged(bool pinned);
+    /// The open width changed: written in code, restored, or dragged at the inner edge.
     void openWidthChanged(int width);
+    /// Another position shows: the page changed, or the current page moved in the page list.
     void currentChanged(int index);
     void titleChanged(const QString& title);
     void sideChanged(zarel::TZarelAnimationPanel::Side side);

@@ -16,7 +16,9 @@ class TZarelAnimationPanelTabsheetPrivate;
 /// addPage). Qt's face: the properties `caption` (the tab's text) and `tabVisible`.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelTabsheet : public TZarelShapePanel {
     Q_OBJECT
+    /// The text on the page's tab. Notify: captionChanged().
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
+    /// Whether the page's tab can be chosen. Notify: tabVisibleChanged().
     Q_PROPERTY(bool tabVisible READ tabVisible WRITE setTabVisible NOTIFY tabVisibleChanged)
 
 public:
@@ -67,7 +69,9 @@ public:
     void SetTabVisible(bool value);
 
 signals:
+    /// The tab's text changed (setCaption or the host's SetCaption).
     void captionChanged(const QString& caption);
+    /// The tab became visible or hidden (setTabVisible or the host's SetTabVisible).
     void tabVisibleChanged(bool visible);
 
 protected:

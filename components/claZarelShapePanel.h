@@ -26,8 +26,11 @@ class TZarelShapePanelPrivate;
 /// BorderColor.
 class ZAREL_COMPONENTS_EXPORT TZarelShapePanel : public host::TCustomPanel {
     Q_OBJECT
+    /// The fill colour as it shows; written, it stays.
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    /// The outline's width in pixels.
     Q_PROPERTY(int border READ border WRITE setBorder)
+    /// The outline's colour as it shows; written, it stays.
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
 
 public:
