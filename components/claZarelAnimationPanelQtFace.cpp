@@ -7,6 +7,7 @@
 #include "claZarelAnimationPanelResizeGrip.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanelTabSheet_p.h"
+#include "claZarelAnimationPanelTexts_p.h"
 #include "claZarelAnimationPanel_p.h"
 
 #include <zarel/host/controls/Label.h>
@@ -23,8 +24,10 @@ using namespace host;
 
 TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
     : TZarelAnimationPanel(static_cast<TComponent*>(nullptr)) {
+    followApplicationLanguage();
     d->FShutWhenShown = true;
     d->FQtFace = true;
+    d->ApplyTexts();
     d->Slide.SetKeepOpenWhileFocused(true);
     d->Slide.SetHoverArea(HoverArea::Panel);
     // Made in a right-to-left application, the panel lies at the other edge from the start.

@@ -51,6 +51,9 @@ public:
     /// The parts take the colours of the panel's palette again (Qt's face) and the strip renders
     /// anew (both faces); after a change of the palette or of the style.
     void ApplyLook();
+    /// Qt's face: the texts it shows (the pin's tooltip) in the application's language, after it is
+    /// made and at every change of the language.
+    void ApplyTexts();
     /// A page that joins takes the look of the panel's face: the palette's colours on Qt's face, its
     /// Color and BorderColor on the host's.
     void FollowLookOfPanel(TZarelAnimationPanelTabsheet* page);
