@@ -39,29 +39,46 @@ class TZarelShapePanel;
 ///
 /// The class has two faces over the same state. The host's, which stored forms and the
 /// demonstration program use (`Width`, `Fixed`, `Typ`, `ActivePage`, `OnAnimate`, ...), and Qt's:
-/// a `QWidget*` parent constructor, the properties `pinned`, `openWidth`, `currentIndex`, `title`
-/// and `side` with their notify signals, the signals `stepped` and `slideFinished`, `addPage`, and
-/// size hints for layouts. In a layout the panel takes its 27 px strip; an open panel that is not
-/// pinned lies over its neighbours, a pinned one takes its open width, and after an unpin the
-/// neighbours follow the closing slide back to the strip.
+/// a `QWidget*` parent constructor, the properties with their notify signals, the signals (among
+/// them `stepped` and `slideFinished`), the slots, `addPage`, and size hints for layouts. In a
+/// layout the panel takes its 27 px strip; an open panel that is not pinned lies over its
+/// neighbours, a pinned one takes its open width, and after an unpin the neighbours follow the
+/// closing slide back to the strip.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanel : public host::TCustomPanel {
     Q_OBJECT
+    /// Whether the pin holds the panel open. Notify: pinnedChanged().
     Q_PROPERTY(bool pinned READ isPinned WRITE setPinned NOTIFY pinnedChanged)
+    /// The width every expand goes to. Notify: openWidthChanged().
     Q_PROPERTY(int openWidth READ openWidth WRITE setOpenWidth NOTIFY openWidthChanged)
+    /// The position of the page shown, or -1. Notify: currentChanged().
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
+    /// How many pages the panel has.
     Q_PROPERTY(int count READ count)
+    /// The text in the header, and the toggle action's. Notify: titleChanged().
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    /// The edge the panel docks to. Notify: sideChanged().
     Q_PROPERTY(Side side READ side WRITE setSide NOTIFY sideChanged)
+    /// True from the start of an opening slide to that of a shutting one. Notify: expandedChanged().
     Q_PROPERTY(bool expanded READ isExpanded NOTIFY expandedChanged)
-    Q_PROPERTY(bool keepOpenWhileFocused READ keepOpenWhileFocused WRITE setKeepOpenWhileFocused)
+    /// Whether the focus in a page's control holds the panel open. Notify: keepOpenWhileFocusedChanged().
+    Q_PROPERTY(bool keepOpenWhileFocused READ keepOpenWhileFocused WRITE setKeepOpenWhileFocused NOTIFY
+                   keepOpenWhileFocusedChanged)
+    /// What opens the panel: the pointer or a click on a tab. Notify: openTriggerChanged().
     Q_PROPERTY(OpenTrigger openTrigger READ openTrigger WRITE setOpenTrigger NOTIFY openTriggerChanged)
+    /// Milliseconds the pointer rests before the panel opens. Notify: hoverDelayChanged().
     Q_PROPERTY(int hoverDelay READ hoverDelay WRITE setHoverDelay NOTIFY hoverDelayChanged)
+    /// Milliseconds the pointer may be away before the panel shuts. Notify: leaveDelayChanged().
     Q_PROPERTY(int leaveDelay READ leaveDelay WRITE setLeaveDelay NOTIFY leaveDelayChanged)
+    /// Where the pointer opens the panel. Notify: hoverAreaChanged().
     Q_PROPERTY(HoverArea hoverArea READ hoverArea WRITE setHoverArea NOTIFY hoverAreaChanged)
+    /// Whether a press outside shuts the open panel. Notify: closeOnOutsideClickChanged().
     Q_PROPERTY(bool closeOnOutsideClick READ closeOnOutsideClick WRITE setCloseOnOutsideClick NOTIFY
                    closeOnOutsideClickChanged)
+    /// Whether the panel slides or opens and shuts in one step. Notify: animatedChanged().
     Q_PROPERTY(bool animated READ isAnimated WRITE setAnimated NOTIFY animatedChanged)
+    /// Pixels per slide tick. Notify: slideStepChanged().
     Q_PROPERTY(int slideStep READ slideStep WRITE setSlideStep NOTIFY slideStepChanged)
+    /// Whether the inner edge of the open panel can be dragged. Notify: resizableChanged().
     Q_PROPERTY(bool resizable READ isResizable WRITE setResizable NOTIFY resizableChanged)
 
 public:
@@ -93,18 +110,25 @@ public:
     /// Width of the band at the inner edge of a resizable panel where a drag resizes it.
     static constexpr int ResizeBand = 5;
 
-    /// A panel docked at the left edge of `parent` (in a layout: where the layout puts it), shut to
-    /// its strip when first shown, opening to `openWidth`.
+    /// Qt's face: a panel docked at the left edge of `parent` (in a layout: where the layout puts
+    /// it), shut to its strip when first shown, opening to `openWidth`. Without a parent, as with
+    /// `nullptr`, it is a panel of Qt's face as well.
+    ///
+    /// The type of the argument chooses the face: a QWidget* (or none, or `nullptr`) Qt's, a
+    /// host::TComponent* the host's, also a null one:
+    /// `new TZarelAnimationPanel(static_cast<host::TComponent*>(nullptr))` is the host's panel
+    /// without an owner.
     explicit TZarelAnimationPanel(QWidget* parent = nullptr);
-    /// The host's constructor: owned (and destroyed) by `owner`, 100 px wide and open until the
-    /// pointer has come and gone; a stored form's panel is shut when its loading ends.
+    /// The host's face: owned (and destroyed) by `owner`, or by nothing when it is null, 100 px wide
+    /// and open until the pointer has come and gone; a stored form's panel (the form reader makes it
+    /// so) is shut when its loading ends.
     explicit TZarelAnimationPanel(host::TComponent* owner);
     /// A host control (a form, a panel) as the argument is the owner, as with the host's constructor.
     explicit TZarelAnimationPanel(host::TControl* owner)
         : TZarelAnimationPanel(static_cast<host::TComponent*>(owner)) {}
-    /// No owner and no parent: the host's constructor.
+    /// `nullptr` is the null parent of any QWidget: Qt's face, as with no argument.
     explicit TZarelAnimationPanel(std::nullptr_t)
-        : TZarelAnimationPanel(static_cast<host::TComponent*>(nullptr)) {}
+        : TZarelAnimationPanel(static_cast<QWidget*>(nullptr)) {}
     ~TZarelAnimationPanel() override;
 
     /// \name Qt's face
@@ -147,9 +171,15 @@ public:
     /// Adds `page` as addPage does, at position `index` of the pages. Unlike the host's InsertPage,
     /// which only lists a page that has already joined the panel at the end, this one makes it join.
     void insertPage(int index, QWidget* page);
-    /// Takes the page at `index` out of the panel, hidden and without a parent; a page made to carry a
-    /// widget is destroyed and the widget is handed back the same way.
+    /// Takes the page at `index` out of the panel without deleting anything: the widget given for it
+    /// (the page, or the widget that a page made for it carried) stays a hidden child of the panel and
+    /// goes with it, as QTabWidget::removeTab and QToolBox::removeItem leave theirs; addPage takes it
+    /// back. Nothing happens outside the pages.
     void removePage(int index);
+    /// Takes the page at `index` out of the panel and hands back the widget given for it (the page, or
+    /// the widget that a page made for it carried), hidden and without a parent: it is the caller's
+    /// now, as the widget that QScrollArea::takeWidget hands back. nullptr outside the pages.
+    QWidget* takePage(int index);
     /// The widget given for the page at `index` (the page, or the widget it carries); nullptr outside the
     /// pages.
     QWidget* pageWidget(int index) const;
@@ -216,6 +246,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    /// @}
+
 public slots:
     /// Opens the panel and holds it open: the pointer's leaving does not shut it, until collapse(),
     /// toggle(), Esc or the toggle action.
@@ -227,11 +259,12 @@ public slots:
     /// collapse() while expanded, else expand().
     void toggle();
 
-    /// @}
-
 signals:
+    /// The pin was set or released: by a click, setPinned, restoreState or the host's SetFixed.
     void pinnedChanged(bool pinned);
+    /// The open width changed: written in code, restored, or dragged at the inner edge.
     void openWidthChanged(int width);
+    /// Another position shows: the page changed, or the current page moved in the page list.
     void currentChanged(int index);
     void titleChanged(const QString& title);
     void sideChanged(zarel::TZarelAnimationPanel::Side side);
@@ -243,6 +276,7 @@ signals:
     void animatedChanged(bool animated);
     void slideStepChanged(int step);
     void resizableChanged(bool resizable);
+    void keepOpenWhileFocusedChanged(bool keep);
     /// When an opening or a shutting slide starts.
     void expandedChanged(bool expanded);
     /// After every slide step, with the new width (OnAnimate).

@@ -3,6 +3,7 @@
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelCaption.h"
 #include "claZarelAnimationPanelTabSheet.h"
+#include "claZarelAnimationPanelTexts_p.h"
 #include "claZarelAnimationPanel_p.h"
 #include <zarel/host/controls/SpeedButton.h>
 #include <zarel/host/core/List.h>
@@ -21,17 +22,6 @@ namespace zarel {
 using namespace host;
 
 namespace {
-
-// What assistive technology calls the parts, in the program's language.
-QString SPinButtonName() {
-    return QStringLiteral("Anheften");
-}
-QString SPinButtonDescription() {
-    return QStringLiteral("Hält die Leiste offen, auch wenn der Mauszeiger sie verlässt");
-}
-QString SCaptionStripName() {
-    return QStringLiteral("Seiten");
-}
 
 // The pages that have a tab for assistive technology: those whose tab can be chosen, in page order.
 std::vector<TZarelAnimationPanelTabsheet*> tabPages(const TZarelAnimationPanel* panel) {
@@ -141,10 +131,17 @@ private:
 class CaptionStripAccessible : public QAccessibleWidget {
 public:
     explicit CaptionStripAccessible(TZarelAnimationPanelCaption* strip)
-        : QAccessibleWidget(strip, QAccessible::PageTabList, SCaptionStripName()) {}
+        : QAccessibleWidget(strip, QAccessible::PageTabList) {}
     ~CaptionStripAccessible() override {
         for (const Tab& tab : FTabs)
             QAccessible::deleteAccessibleInterface(tab.id);
+    }
+
+    // Named in the language of its panel's face, asked anew each time: it follows a change of language.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return faceText(panel(), texts::StripName);
+        return QAccessibleWidget::text(t);
     }
 
     int childCount() const override { return int(tabPages(panel()).size()); }
@@ -209,12 +206,15 @@ private:
 class PinButtonAccessible : public QAccessibleWidget {
 public:
     PinButtonAccessible(TSpeedButton* pin, TZarelAnimationPanel* panel)
-        : QAccessibleWidget(pin, QAccessible::Button, SPinButtonName())
+        : QAccessibleWidget(pin, QAccessible::Button)
         , FPanel(panel) {}
 
+    // In the language of the panel's face, asked anew each time: they follow a change of language.
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return faceText(FPanel, texts::PinName);
         if (t == QAccessible::Description)
-            return SPinButtonDescription();
+            return faceText(FPanel, texts::PinDescription);
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -275,9 +275,9 @@ public:
     }
     QString localizedActionDescription(const QString& actionName) const override {
         if (actionName == ExpandAction())
-            return QStringLiteral("Öffnet die Leiste");
+            return faceText(panel(), texts::ExpandDescription);
         if (actionName == CollapseAction())
-            return QStringLiteral("Schließt die Leiste");
+            return faceText(panel(), texts::CollapseDescription);
         return QAccessibleWidget::localizedActionDescription(actionName);
     }
     static QString ExpandAction() { return QStringLiteral("expand"); }

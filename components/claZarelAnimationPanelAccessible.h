@@ -15,7 +15,8 @@ class TZarelAnimationPanelTabsheet;
 /// Makes the side panel known to assistive technology through Qt's accessibility framework: the
 /// panel (open or shut), its caption strip as a list of page tabs (one per page whose tab can be
 /// chosen, named by the page's caption, the active one selected, each pressed to show its page) and
-/// its pin button as a toggle named "Anheften". The panel and the strip call it when they are made,
+/// its pin button as a toggle, named "Pin" in the application's language on Qt's face and "Anheften"
+/// on the host's (see claZarelAnimationPanelTexts_p.h). The panel and the strip call it when they are made,
 /// so every program has it; calling it again changes nothing.
 ZAREL_COMPONENTS_EXPORT void installZarelAccessibility();
 

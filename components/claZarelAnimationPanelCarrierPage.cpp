@@ -50,7 +50,8 @@ TZarelAnimationPanelCarrierPage::~TZarelAnimationPanelCarrierPage() {
     if (panel && panel->IsDestroying())
         return;
     Carried->hide();
-    Carried->setParent(nullptr);
+    if (HandsBack)
+        Carried->setParent(nullptr);
 }
 
 TZarelAnimationPanelCarrierPage* TZarelAnimationPanelCarrierPage::carrierOf(const QWidget* widget) {

@@ -14,8 +14,8 @@ namespace zarel {
 class TZarelAnimationPanelCarrierPage : public TZarelAnimationPanelTabsheet {
 public:
     TZarelAnimationPanelCarrierPage(TZarelAnimationPanel* panel, QWidget* carried);
-    /// The carried widget is handed back hidden and without a parent, unless the panel is going: then it
-    /// goes with the panel.
+    /// The carried widget is hidden and handed back without a parent (unless HandsBack is false: then
+    /// it stays a child of the panel), unless the panel is going: then it goes with the panel.
     ~TZarelAnimationPanelCarrierPage() override;
 
     /// The widget that `page` stands for: the one it carries, or the page itself.
@@ -24,6 +24,7 @@ public:
     static TZarelAnimationPanelCarrierPage* carrierOf(const QWidget* widget);
 
     QPointer<QWidget> Carried;
+    bool HandsBack = true;
 
 protected:
     bool event(QEvent* event) override;

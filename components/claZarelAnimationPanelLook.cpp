@@ -31,6 +31,7 @@
 
 #include "claZarelAnimationPanelLook_p.h"
 #include "claZarelAnimationPanelTabSheet.h"
+#include "claZarelAnimationPanelTexts_p.h"
 #include "claZarelAnimationPanel_p.h"
 #include "claZarelShapePanel_p.h"
 
@@ -168,6 +169,13 @@ void TZarelAnimationPanel::changeEvent(QEvent* event) {
     case QEvent::LayoutDirectionChange:
         if (d->FQtFace)
             guarded([this] { d->ApplySide(); });
+        break;
+    case QEvent::LanguageChange:
+        if (d->FQtFace)
+            guarded([this] {
+                followApplicationLanguage();
+                d->ApplyTexts();
+            });
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "claZarelAnimationPanelResizeGrip.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanelTabSheet_p.h"
+#include "claZarelAnimationPanelTexts_p.h"
 #include "claZarelAnimationPanel_p.h"
 
 #include <zarel/host/controls/Label.h>
@@ -23,10 +24,12 @@ using namespace host;
 
 TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
     : TZarelAnimationPanel(static_cast<TComponent*>(nullptr)) {
+    followApplicationLanguage();
     d->FShutWhenShown = true;
     d->FQtFace = true;
     // A layout or a splitter that places the panel before it is first shown gives it its strip.
     d->FLayoutWidth = CollapsedWidth;
+    d->ApplyTexts();
     d->Slide.SetKeepOpenWhileFocused(true);
     d->Slide.SetHoverArea(HoverArea::Panel);
     // Made in a right-to-left application, the panel lies at the other edge from the start.
@@ -139,24 +142,27 @@ void TZarelAnimationPanel::insertPage(int index, QWidget* page) {
 }
 
 void TZarelAnimationPanel::removePage(int index) {
-    if (index < 0 || index >= PageCount())
-        return;
-    TZarelAnimationPanelTabsheet* page = Pages(index);
-    if (page == d->FActivePage) {
-        TZarelAnimationPanelTabsheet* next = FindNextPage(page, true, false);
-        SetActivePage(next != page ? next : nullptr);
-    }
-    d->FPages->Delete(index);
-    page->RemoveFreeNotification(this);
-    if (dynamic_cast<TZarelAnimationPanelCarrierPage*>(page)) {
-        delete page;
-    } else {
-        page->hide();
+    if (index >= 0 && index < PageCount())
+        d->TakeOutPage(index, false);
+}
+
+QWidget* TZarelAnimationPanel::takePage(int index) {
+    return index >= 0 && index < PageCount() ? d->TakeOutPage(index, true) : nullptr;
+}
+
+QWidget* TZarelAnimationPanelPrivate::TakeOutPage(int index, bool handBack) {
+    TZarelAnimationPanelTabsheet* page = q.Pages(index);
+    QWidget* widget = TZarelAnimationPanelCarrierPage::carriedBy(page);
+    Unlist(page);
+    TZarelAnimationPanelTabsheetPrivate::of(*page).FAnimationPanel = nullptr;
+    page->SetVisible(false);
+    if (auto* carrier = dynamic_cast<TZarelAnimationPanelCarrierPage*>(page)) {
+        carrier->HandsBack = handBack;
+        delete carrier;
+    } else if (handBack) {
         page->SetParent(nullptr);
-        TZarelAnimationPanelTabsheetPrivate::of(*page).FAnimationPanel = nullptr;
     }
-    d->FCaption->UpdateTabs();
-    d->CurrentIndexMayHaveChanged();
+    return widget;
 }
 
 void TZarelAnimationPanelPrivate::Unlist(TZarelAnimationPanelTabsheet* page) {
@@ -199,7 +205,10 @@ bool TZarelAnimationPanel::keepOpenWhileFocused() const {
 }
 
 void TZarelAnimationPanel::setKeepOpenWhileFocused(bool keep) {
+    if (keep == d->Slide.KeepOpenWhileFocused())
+        return;
     d->Slide.SetKeepOpenWhileFocused(keep);
+    emit keepOpenWhileFocusedChanged(keep);
 }
 
 void TZarelAnimationPanel::expand() {

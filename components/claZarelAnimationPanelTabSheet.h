@@ -16,22 +16,29 @@ class TZarelAnimationPanelTabsheetPrivate;
 /// addPage). Qt's face: the properties `caption` (the tab's text) and `tabVisible`.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelTabsheet : public TZarelShapePanel {
     Q_OBJECT
+    /// The text on the page's tab. Notify: captionChanged().
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
+    /// Whether the page's tab can be chosen. Notify: tabVisibleChanged().
     Q_PROPERTY(bool tabVisible READ tabVisible WRITE setTabVisible NOTIFY tabVisibleChanged)
 
 public:
-    /// A page in `parent`: the last page of a side panel when `parent` is one, else a plain child in the
-    /// colours of its palette. A page takes the look of the panel it joins.
+    /// Qt's face: a page in `parent`, the last page of a side panel when `parent` is one, else a plain
+    /// child in the colours of its palette; without a parent, as with `nullptr`, a page of Qt's face
+    /// too. A page takes the look of the panel it joins.
+    ///
+    /// As for the panel, the type of the argument chooses the face: a host::TComponent* the host's,
+    /// also a null one (`static_cast<host::TComponent*>(nullptr)`).
     explicit TZarelAnimationPanelTabsheet(QWidget* parent = nullptr);
-    /// The host's constructor: owned (and destroyed) by `owner`, not yet linked to a panel.
+    /// The host's face: owned (and destroyed) by `owner`, or by nothing when it is null, not yet
+    /// linked to a panel.
     explicit TZarelAnimationPanelTabsheet(host::TComponent* owner);
     /// A host control (a form, a panel, a side panel) as the argument is the owner, as with the host's
     /// constructor; link the page with SetAnimationPanel.
     explicit TZarelAnimationPanelTabsheet(host::TControl* owner)
         : TZarelAnimationPanelTabsheet(static_cast<host::TComponent*>(owner)) {}
-    /// No owner and no parent: the host's constructor.
+    /// `nullptr` is the null parent of any QWidget: Qt's face, as with no argument.
     explicit TZarelAnimationPanelTabsheet(std::nullptr_t)
-        : TZarelAnimationPanelTabsheet(static_cast<host::TComponent*>(nullptr)) {}
+        : TZarelAnimationPanelTabsheet(static_cast<QWidget*>(nullptr)) {}
     ~TZarelAnimationPanelTabsheet() override;
 
     /// Qt's names of Caption and TabVisible, as uic writes them; the same as the host's names.
@@ -62,7 +69,9 @@ public:
     void SetTabVisible(bool value);
 
 signals:
+    /// The tab's text changed (setCaption or the host's SetCaption).
     void captionChanged(const QString& caption);
+    /// The tab became visible or hidden (setTabVisible or the host's SetTabVisible).
     void tabVisibleChanged(bool visible);
 
 protected:

@@ -55,6 +55,9 @@ public:
     /// The parts take the colours of the panel's palette again (Qt's face) and the strip renders
     /// anew (both faces); after a change of the palette or of the style.
     void ApplyLook();
+    /// Qt's face: the texts it shows (the pin's tooltip) in the application's language, after it is
+    /// made and at every change of the language.
+    void ApplyTexts();
     /// A page that joins takes the look of the panel's face: the palette's colours on Qt's face, its
     /// Color and BorderColor on the host's.
     void FollowLookOfPanel(TZarelAnimationPanelTabsheet* page);
@@ -72,6 +75,9 @@ public:
     void UpdateLayoutWidth();
     /// Takes `page` out of the page list (another panel takes it); it stays where it is otherwise.
     void Unlist(TZarelAnimationPanelTabsheet* page);
+    /// removePage and takePage: the page at `index` leaves the panel, and the widget given for it is
+    /// hidden and, with `handBack`, without a parent, else it stays a child of the panel.
+    QWidget* TakeOutPage(int index, bool handBack);
     /// The page that `widget` is or that carries it (of any panel), or nullptr.
     static TZarelAnimationPanelTabsheet* PageFor(const QWidget* widget);
 

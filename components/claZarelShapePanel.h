@@ -26,21 +26,26 @@ class TZarelShapePanelPrivate;
 /// BorderColor.
 class ZAREL_COMPONENTS_EXPORT TZarelShapePanel : public host::TCustomPanel {
     Q_OBJECT
+    /// The fill colour as it shows; written, it stays.
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    /// The outline's width in pixels.
     Q_PROPERTY(int border READ border WRITE setBorder)
+    /// The outline's colour as it shows; written, it stays.
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
 
 public:
-    /// A shape panel in `parent`, owned by nothing but its parent, in the colours of its palette.
+    /// Qt's face: a shape panel in `parent` (or without one, as with `nullptr`), owned by nothing but
+    /// its parent, in the colours of its palette. A host::TComponent* as the argument, also a null
+    /// one (`static_cast<host::TComponent*>(nullptr)`), makes the host's face.
     explicit TZarelShapePanel(QWidget* parent = nullptr);
-    /// The host's constructor: owned (and destroyed) by `owner`.
+    /// The host's face: owned (and destroyed) by `owner`, or by nothing when it is null.
     explicit TZarelShapePanel(host::TComponent* owner);
     /// A host control (a form, a panel) as the argument is the owner, as with the host's constructor.
     explicit TZarelShapePanel(host::TControl* owner)
         : TZarelShapePanel(static_cast<host::TComponent*>(owner)) {}
-    /// No owner and no parent: the host's constructor.
+    /// `nullptr` is the null parent of any QWidget: Qt's face, as with no argument.
     explicit TZarelShapePanel(std::nullptr_t)
-        : TZarelShapePanel(static_cast<host::TComponent*>(nullptr)) {}
+        : TZarelShapePanel(static_cast<QWidget*>(nullptr)) {}
     ~TZarelShapePanel() override;
 
     /// Qt's name of Border, as uic writes it.

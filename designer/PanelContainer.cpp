@@ -47,8 +47,10 @@ void PanelContainer::insertWidget(int index, QWidget* page) {
 }
 
 void PanelContainer::remove(int index) {
+    // Designer keeps the widget of a deleted page for its undo and gives it a parent of its own: the
+    // page is handed back rather than left to the panel.
     if (FPanel)
-        FPanel->removePage(index);
+        FPanel->takePage(index);
 }
 
 QObject* PanelContainerFactory::createExtension(QObject* object, const QString& iid, QObject* parent) const {

@@ -14,6 +14,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -85,6 +87,24 @@ QStringList eventsAbout(const testing::VirtualPlatform& platform, const QObject*
     return lines;
 }
 
+// What assistive technology reads of a panel's own texts: the pin's name and description, the strip's
+// name, and the descriptions of the panel's expand and collapse actions.
+QStringList panelTexts(TZarelAnimationPanel* panel) {
+    const testing::PanelChildren parts(panel);
+    QAccessibleInterface* pin = accessible(parts.pinButton);
+    QAccessibleActionInterface* actions = accessible(panel)->actionInterface();
+    return {pin->text(QAccessible::Name), pin->text(QAccessible::Description),
+            accessible(parts.strip)->text(QAccessible::Name),
+            actions->localizedActionDescription(QStringLiteral("expand")),
+            actions->localizedActionDescription(QStringLiteral("collapse"))};
+}
+
+// The host's face always, Qt's face in German.
+const QStringList GermanTexts{QStringLiteral("Anheften"),
+                              QStringLiteral("Hält die Leiste offen, auch wenn der Mauszeiger sie verlässt"),
+                              QStringLiteral("Seiten"), QStringLiteral("Öffnet die Leiste"),
+                              QStringLiteral("Schließt die Leiste")};
+
 } // namespace
 
 class tst_Accessibility : public testing::HostTestCase {
@@ -111,6 +131,8 @@ private slots:
     void panelTellsOpenOrShut();
     void aPanelInAPlainQtWindow();
     void stripOutsideAPanelHasNoTabs();
+    void qtFaceSpeaksTheApplicationsLanguage_data();
+    void qtFaceSpeaksTheApplicationsLanguage();
 };
 
 void tst_Accessibility::stripIsAListOfPageTabs_data() {
@@ -391,7 +413,9 @@ void tst_Accessibility::aPanelInAPlainQtWindow() {
     QCOMPARE(tabNames(list), (QStringList{QStringLiteral("Format"), QStringLiteral("Farbe")}));
     QCOMPARE(selectedTabs(list), QList<int>{0});
     QAccessibleInterface* pin = accessible(testing::PanelChildren(panel).pinButton);
-    QCOMPARE(pin->text(QAccessible::Name), QStringLiteral("Anheften"));
+    // Named in the application's language, as its tooltip reads.
+    QVERIFY(!pin->text(QAccessible::Name).isEmpty());
+    QCOMPARE(pin->text(QAccessible::Name), testing::PanelChildren(panel).pinButton->toolTip());
     pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(panel->property("pinned").toBool());
     window.close();
@@ -406,6 +430,53 @@ void tst_Accessibility::stripOutsideAPanelHasNoTabs() {
     QCOMPARE(list->child(0), nullptr);
     const QPoint inside = strip->mapToGlobal(QPoint(12, 100));
     QCOMPARE(list->childAt(inside.x(), inside.y()), nullptr);
+}
+
+// Qt's face speaks the application's language: with German (the translation that the library
+// carries), its texts are German; with English, or a language it has no translation for, they are the
+// English source texts. It follows a change of the language at the LanguageChange that Qt sends round,
+// and a panel made afterwards speaks the new one. The host's face (a stored form's panel) keeps its
+// German texts, and its pin has no tooltip.
+void tst_Accessibility::qtFaceSpeaksTheApplicationsLanguage_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("texts"); // as panelTexts() reads them
+
+    const QStringList english{
+        QStringLiteral("Pin"), QStringLiteral("Keeps the panel open when the pointer leaves it"),
+        QStringLiteral("Pages"), QStringLiteral("Opens the panel"), QStringLiteral("Closes the panel")};
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << GermanTexts;
+    QTest::newRow("Austrian German") << QLocale(QLocale::German, QLocale::Austria) << GermanTexts;
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << english;
+    QTest::newRow("French: no translation") << QLocale(QLocale::French, QLocale::France) << english;
+}
+
+void tst_Accessibility::qtFaceSpeaksTheApplicationsLanguage() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, texts);
+    // As an application switches its language: another locale, then the LanguageChange that
+    // installing its translator sends round. Afterwards the language the test began with.
+    const auto speak = [](const QLocale& language) {
+        QLocale::setDefault(language);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        testing::flushEvents();
+    };
+    const QLocale before;
+    const auto restored = qScopeGuard([&] { speak(before); });
+
+    QWidget window;
+    auto* panel = new TZarelAnimationPanel(&window);
+    panel->addPage(QStringLiteral("Format"));
+    TPanelForm form;
+    speak(locale);
+    auto* later = new TZarelAnimationPanel(&window);
+
+    QCOMPARE(panelTexts(panel), texts);
+    QCOMPARE(testing::PanelChildren(panel).pinButton->toolTip(), texts.first());
+    QCOMPARE(panelTexts(later), texts);
+    QCOMPARE(testing::PanelChildren(later).pinButton->toolTip(), texts.first());
+    QCOMPARE(panelTexts(form.panel), GermanTexts);
+    QCOMPARE(form.pin->toolTip(), QString());
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -203,6 +203,10 @@ void tst_Opening::settingsAreCheckedAndTold_data() {
     QTest::newRow("slideStep beyond the widest")
         << QByteArray("slideStep") << QVariant(INT_MAX) << QVariant(TZarelAnimationPanel::MaximumOpenWidth);
     QTest::newRow("resizable") << QByteArray("resizable") << QVariant(true) << QVariant(true);
+    QTest::newRow("keepOpenWhileFocused")
+        << QByteArray("keepOpenWhileFocused") << QVariant(false) << QVariant(false);
+    QTest::newRow("keepOpenWhileFocused unchanged")
+        << QByteArray("keepOpenWhileFocused") << QVariant(true) << QVariant(true);
 }
 
 void tst_Opening::settingsAreCheckedAndTold() {
@@ -609,10 +613,7 @@ void tst_Opening::stateRoundTrip() {
 
     // A page index that the panel no longer has is left alone; the rest is taken.
     QtWindow fewer;
-    // removePage hands the pages back: they are the test's to delete.
-    std::unique_ptr<QWidget> third(fewer.panel->pageWidget(2));
     fewer.panel->removePage(2);
-    std::unique_ptr<QWidget> second(fewer.panel->pageWidget(1));
     fewer.panel->removePage(1);
     QVERIFY(fewer.panel->restoreState(state));
     QCOMPARE(fewer.panel->currentIndex(), 0);

@@ -282,7 +282,7 @@ void tst_Pages::pageIndexErrors() {
 
 void tst_Pages::pageIndexOnUnlinkedPageChangesNothing() {
     PanelWindow w(2);
-    TZarelAnimationPanelTabsheet loose(nullptr);
+    TZarelAnimationPanelTabsheet loose(static_cast<TComponent*>(nullptr));
     loose.SetSavePageIndex(5);
     loose.SetPageIndex(0);
     QCOMPARE(loose.PageIndex(), -1);
@@ -329,7 +329,7 @@ void tst_Pages::activePageRefusesForeignPages() {
     w.panel->SetActivePage(w.pages[0]);
     w.panel->SetActivePage(other.pages[0]);
     QCOMPARE(w.panel->ActivePage(), w.pages[0]);
-    TZarelAnimationPanelTabsheet loose(nullptr);
+    TZarelAnimationPanelTabsheet loose(static_cast<TComponent*>(nullptr));
     w.panel->SetActivePage(&loose);
     QCOMPARE(w.panel->ActivePage(), w.pages[0]);
     // A page with a hidden tab can still be made active through the property.

@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace host;
 using namespace zarel;
@@ -81,6 +83,8 @@ class tst_QtSurface : public testing::HostTestCase {
 private slots:
     void metaObjectsNameTheClasses();
     void constructorsByArgument();
+    void faceByArgument_data();
+    void faceByArgument();
     void qtParentDocksAndShutsWhenShown_data();
     void qtParentDocksAndShutsWhenShown();
     void addPage();
@@ -101,6 +105,7 @@ private slots:
     void aSplitterGivesTheStartingWidth();
     void pageWithALayoutKeepsItsOpenSize();
     void pagesAsUicAddsThem();
+    void insertAndRemovePages_data();
     void insertAndRemovePages();
 };
 
@@ -138,6 +143,74 @@ void tst_QtSurface::constructorsByArgument() {
     auto* ownedPage = new TZarelAnimationPanelTabsheet(&form);
     QCOMPARE(ownedPage->Owner(), &form);
     QCOMPARE(ownedPage->AnimationPanel(), nullptr);
+}
+
+// What a constructor is given chooses the face: a QWidget parent, none, or nullptr Qt's (as for any
+// QWidget); an owner the host's, also a null one. The same for the panel, the page and the shape panel.
+struct Made {
+    TZarelAnimationPanel* panel;
+    TZarelAnimationPanelTabsheet* page;
+    TZarelShapePanel* shape;
+};
+using MadeWith = std::function<Made(QWidget* parent, TForm* owner)>;
+Q_DECLARE_METATYPE(MadeWith)
+
+void tst_QtSurface::faceByArgument_data() {
+    QTest::addColumn<MadeWith>("made");
+    QTest::addColumn<bool>("qtFace");
+
+    QTest::newRow("no argument") << MadeWith([](QWidget*, TForm*) {
+        return Made{new TZarelAnimationPanel(), new TZarelAnimationPanelTabsheet(), new TZarelShapePanel()};
+    }) << true;
+    QTest::newRow("nullptr") << MadeWith([](QWidget*, TForm*) {
+        return Made{new TZarelAnimationPanel(nullptr), new TZarelAnimationPanelTabsheet(nullptr),
+                    new TZarelShapePanel(nullptr)};
+    }) << true;
+    QTest::newRow("QWidget parent") << MadeWith([](QWidget* parent, TForm*) {
+        return Made{new TZarelAnimationPanel(parent), new TZarelAnimationPanelTabsheet(parent),
+                    new TZarelShapePanel(parent)};
+    }) << true;
+    QTest::newRow("null QWidget") << MadeWith([](QWidget*, TForm*) {
+        QWidget* none = nullptr;
+        return Made{new TZarelAnimationPanel(none), new TZarelAnimationPanelTabsheet(none),
+                    new TZarelShapePanel(none)};
+    }) << true;
+    QTest::newRow("owner") << MadeWith([](QWidget*, TForm* owner) {
+        return Made{new TZarelAnimationPanel(owner), new TZarelAnimationPanelTabsheet(owner),
+                    new TZarelShapePanel(owner)};
+    }) << false;
+    QTest::newRow("explicit null owner") << MadeWith([](QWidget*, TForm*) {
+        auto* none = static_cast<TComponent*>(nullptr);
+        return Made{new TZarelAnimationPanel(none), new TZarelAnimationPanelTabsheet(none),
+                    new TZarelShapePanel(none)};
+    }) << false;
+}
+
+void tst_QtSurface::faceByArgument() {
+    QFETCH(MadeWith, made);
+    QFETCH(bool, qtFace);
+    QWidget parent;
+    TForm owner(nullptr);
+    const Made m = made(&parent, &owner);
+    // What neither a parent nor an owner holds is the test's.
+    std::vector<std::unique_ptr<QWidget>> loose;
+    for (TControl* c : std::initializer_list<TControl*>{m.panel, m.page, m.shape})
+        if (!c->parentWidget() && !c->Owner())
+            loose.emplace_back(c);
+
+    // The panel: Qt's face watches its own rectangle and stays open while it holds the focus; the
+    // host's watches its half of the screen and does not.
+    QCOMPARE(m.panel->hoverArea(),
+             qtFace ? TZarelAnimationPanel::HoverArea::Panel : TZarelAnimationPanel::HoverArea::HalfPlane);
+    QCOMPARE(m.panel->keepOpenWhileFocused(), qtFace);
+    // The page and the shape panel: Qt's face wears its palette and follows it, the host's keeps its
+    // own colour.
+    for (TZarelShapePanel* shape : {static_cast<TZarelShapePanel*>(m.page), m.shape}) {
+        QPalette palette = shape->palette();
+        palette.setColor(QPalette::Window, QColor(20, 40, 60));
+        shape->setPalette(palette);
+        QCOMPARE(shape->color(), qtFace ? QColor(20, 40, 60) : QColor(248, 243, 236));
+    }
 }
 
 void tst_QtSurface::qtParentDocksAndShutsWhenShown_data() {
@@ -357,13 +430,12 @@ void tst_QtSurface::aPageMovesBetweenPanels() {
     QCOMPARE(a->currentIndex(), 0); // A2 is current now
     QVERIFY(a->ActivePage() != moved);
 
-    std::unique_ptr<QWidget> handedBack(a->pageWidget(0));
-    a->removePage(0); // A's removal leaves B's page alone
+    std::unique_ptr<QWidget> handedBack(a->takePage(0)); // A's page goes, B's stays
     QCOMPARE(b->count(), 2);
     QCOMPARE(moved->AnimationPanel(), b);
 }
 
-// A widget given to addPage belongs to the panel: it dies with it, and removePage hands it back.
+// A widget given to addPage belongs to the panel: it dies with it, and takePage hands it back.
 void tst_QtSurface::aCarriedWidgetDiesWithItsPanel() {
     auto* window = new QWidget;
     auto* panel = new TZarelAnimationPanel(window);
@@ -371,7 +443,7 @@ void tst_QtSurface::aCarriedWidgetDiesWithItsPanel() {
     QPointer<QLabel> owned = new QLabel(QStringLiteral("geht"));
     panel->addPage(kept.data());
     panel->addPage(owned.data());
-    panel->removePage(0);
+    QCOMPARE(panel->takePage(0), kept.data());
     QVERIFY(kept && !kept->parent()); // handed back
     delete window;
     QVERIFY(!owned); // gone with the panel
@@ -637,11 +709,22 @@ void tst_QtSurface::pagesAsUicAddsThem() {
     form.close();
 }
 
+// removePage and takePage: the page goes and the next one shows. removePage deletes nothing: the
+// widget stays, hidden, a child of the panel and goes with it (as QTabWidget::removeTab leaves its
+// widgets); takePage hands it back hidden and without a parent, the caller's (as
+// QScrollArea::takeWidget). Either can be added again.
+void tst_QtSurface::insertAndRemovePages_data() {
+    QTest::addColumn<bool>("take");
+    QTest::newRow("removePage") << false;
+    QTest::newRow("takePage") << true;
+}
+
 void tst_QtSurface::insertAndRemovePages() {
+    QFETCH(bool, take);
     QtWindow w(false);
-    TZarelAnimationPanelTabsheet* a = w.panel->addPage(QStringLiteral("A"));
+    QPointer<TZarelAnimationPanelTabsheet> a = w.panel->addPage(QStringLiteral("A"));
     w.panel->addPage(QStringLiteral("B"));
-    auto* plain = new QWidget;
+    QPointer<QWidget> plain = new QWidget;
     plain->setWindowTitle(QStringLiteral("C"));
     w.panel->insertPage(1, plain);
     const auto captions = [&] {
@@ -652,25 +735,45 @@ void tst_QtSurface::insertAndRemovePages() {
     };
     QCOMPARE(captions(), QStringLiteral("A C B"));
     QCOMPARE(w.panel->ActivePage(), a);
+    const auto goes = [&](int index) -> QWidget* {
+        if (take)
+            return w.panel->takePage(index);
+        w.panel->removePage(index);
+        return nullptr;
+    };
+    QWidget* const keeper = take ? nullptr : w.panel; // the parent of what went
 
-    // The current page goes: the next one shows; the removed one is hidden and without a parent.
-    w.panel->removePage(0);
+    // The current page goes: the next one shows.
+    QCOMPARE(goes(0), take ? a.data() : nullptr);
     QCOMPARE(captions(), QStringLiteral("C B"));
     QCOMPARE(a->AnimationPanel(), nullptr);
-    QCOMPARE(a->parentWidget(), nullptr);
+    QCOMPARE(a->parentWidget(), keeper);
     QVERIFY(a->isHidden());
-    QCOMPARE(w.panel->pageWidget(0), plain);
+    QCOMPARE(w.panel->indexOfPage(a), -1);
+    QCOMPARE(w.panel->pageWidget(0), plain.data());
     QCOMPARE(w.panel->TabIndex(), 0);
-    // The page made for a plain widget goes, the widget is handed back.
+    // The page made for a plain widget goes, the widget stays or is handed back.
     QPointer<TZarelAnimationPanelTabsheet> carrier(w.panel->Pages(0));
-    w.panel->removePage(0);
+    QCOMPARE(goes(0), take ? plain.data() : nullptr);
     QVERIFY(carrier.isNull());
-    QCOMPARE(plain->parentWidget(), nullptr);
+    QCOMPARE(plain->parentWidget(), keeper);
+    QVERIFY(plain->isHidden());
+    QCOMPARE(w.panel->indexOfPage(plain), -1);
     QCOMPARE(captions(), QStringLiteral("B"));
-    w.panel->removePage(5); // outside the pages: nothing
+    QCOMPARE(goes(5), nullptr); // outside the pages: nothing
+    QCOMPARE(goes(-1), nullptr);
     QCOMPARE(captions(), QStringLiteral("B"));
-    delete plain;
-    delete a;
+
+    // Added again, the widget is the panel's again: B C.
+    w.panel->addPage(plain);
+    QCOMPARE(w.panel->indexOfPage(plain), 1);
+    QCOMPARE(plain->parentWidget(), w.panel);
+    // With the panel goes what is its own; a page taken out is the caller's.
+    delete w.panel;
+    w.panel = nullptr;
+    QVERIFY(plain.isNull());
+    QCOMPARE(a.isNull(), !take);
+    delete a.data();
 }
 
 QTEST_MAIN(tst_QtSurface)

@@ -133,7 +133,8 @@ public:
             {4, &RandomQtUse::expandOrCollapse},
             {6, &RandomQtUse::addPage},
             {3, &RandomQtUse::insertPage},
-            {4, &RandomQtUse::removePage},
+            {2, &RandomQtUse::removePage},
+            {2, &RandomQtUse::takePage}, // the widget handed back, where removePage leaves it in the panel
             {2, &RandomQtUse::destroyPage},
             {2, &RandomQtUse::changeATab},
             {2, &RandomQtUse::showOrHidePanel},
@@ -884,8 +885,11 @@ private:
             for (const QPointer<QWidget>& w : std::as_const(FLoose))
                 if (w && !w->parent())
                     loose << w.data();
+            for (const QPointer<QWidget>& w : std::as_const(FRemoved))
+                if (w)
+                    loose << w.data();
             if (!loose.isEmpty())
-                return {pickFrom(loose), QStringLiteral("a widget handed back")};
+                return {pickFrom(loose), QStringLiteral("a widget handed back or removed")};
         }
         if (kind < 9) {
             Panel* owner = anyPanel();
@@ -941,13 +945,28 @@ private:
         QPointer<QWidget> widget = panel->pageWidget(index);
         panel->removePage(index);
         if (widget) {
-            if (widget->parent())
-                FFailure = QStringLiteral("removePage(%1) kept the widget in %2")
+            if (widget->parentWidget() != panel || !widget->isHidden() || panel->indexOfPage(widget) >= 0)
+                FFailure = QStringLiteral("removePage(%1) did not leave the widget hidden in %2, unlisted")
                                .arg(index)
-                               .arg(widget->parent()->objectName());
-            FLoose << widget;
+                               .arg(panel->objectName());
+            FRemoved << widget;
         }
         return QStringLiteral("%1.removePage(%2)").arg(panel->objectName()).arg(index);
+    }
+
+    QString takePage() {
+        Panel* panel = anyPanel();
+        if (!panel)
+            return QStringLiteral("no panel");
+        const int index = chance(15) ? extremeInt(0, 0) : between(-1, panel->count());
+        QPointer<QWidget> widget = panel->pageWidget(index);
+        QWidget* taken = panel->takePage(index);
+        if (taken != widget.data() || (taken && (taken->parent() || !taken->isHidden())))
+            FFailure = QStringLiteral("takePage(%1) did not hand back its widget hidden and without a parent")
+                           .arg(index);
+        if (taken)
+            FLoose << taken;
+        return QStringLiteral("%1.takePage(%2)").arg(panel->objectName()).arg(index);
     }
 
     QString destroyPage() {
@@ -1106,6 +1125,8 @@ private:
     // Every widget made to be a page, and those of them that the test holds (new or handed back).
     QList<QPointer<QWidget>> FGiven;
     QList<QPointer<QWidget>> FLoose;
+    // Widgets whose pages removePage took out: they stay in their panels, which may take them again.
+    QList<QPointer<QWidget>> FRemoved;
     // Panels that have been shown: from then on they rest shut or open.
     QSet<QObject*> FShown;
     // Panels shown as windows of their own.

@@ -77,7 +77,7 @@ private slots:
 };
 
 void tst_ShapePanel::defaults() {
-    TZarelShapePanel panel(nullptr);
+    TZarelShapePanel panel(static_cast<TComponent*>(nullptr)); // the host's, without an owner
     QCOMPARE(panel.Color(), TColor(15528952));
     QCOMPARE(colorToQColor(panel.Color()), FaceColor);
     QCOMPARE(panel.Border(), 0);

@@ -245,7 +245,7 @@ void tst_TabStrings::panelWithoutParentWindow_data() {
 void tst_TabStrings::panelWithoutParentWindow() {
     QFETCH(TabsAction, action);
     QFETCH(bool, updatingAfter);
-    TZarelAnimationPanel panel(nullptr);
+    TZarelAnimationPanel panel(static_cast<TComponent*>(nullptr)); // the host's, without an owner
     panel.SetName(QStringLiteral("AnimationPanel7"));
     const int before = testing::renderCount(testing::PanelChildren(&panel).strip);
 

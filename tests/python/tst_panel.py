@@ -139,11 +139,15 @@ class PropertiesTest(unittest.TestCase):
                 self.assertEqual(panel.property(name), value)
 
     def test_keyword_arguments_set_properties_and_connect_signals(self):
-        titles = []
-        panel = TZarelAnimationPanel(title="Notizen", openWidth=150, titleChanged=titles.append)
+        titles, kept = [], []
+        panel = TZarelAnimationPanel(title="Notizen", openWidth=150, titleChanged=titles.append,
+                                     keepOpenWhileFocusedChanged=kept.append)
         self.assertEqual((panel.title(), panel.openWidth()), ("Notizen", 150))
         panel.setTitle("Liste")
         self.assertEqual(titles, ["Liste"])
+        panel.setKeepOpenWhileFocused(False)
+        panel.setKeepOpenWhileFocused(False)
+        self.assertEqual(kept, [False])
 
     def test_open_width_is_bounded(self):
         panel = TZarelAnimationPanel()
@@ -352,6 +356,23 @@ class OwnershipTest(unittest.TestCase):
         collect()  # the only Python reference to the label is gone
         self.assertEqual(lifetimes.alive(), ["label"])
         self.assertEqual(panel.pageWidget(0).text(), "bleibt")
+
+    def test_taken_page_belongs_to_the_caller(self):
+        panel = TZarelAnimationPanel()
+        lifetimes = Lifetimes()
+        panel.addPage(lifetimes.watch(QLabel("genommen"), "label"))
+        lifetimes.watch(panel.addPage("Seite"), "page")
+        collect()
+        self.assertIsNone(panel.takePage(2))
+        taken = panel.takePage(0)
+        self.assertEqual(taken.text(), "genommen")
+        self.assertIsNone(taken.parent())
+        self.assertFalse(taken.isVisible())
+        self.assertEqual(panel.count(), 1)
+        self.assertEqual(lifetimes.alive(), ["label", "page"])
+        del taken
+        collect()
+        self.assertEqual(lifetimes.alive(), ["page"])
 
     def test_removed_page_belongs_to_the_caller(self):
         panel = TZarelAnimationPanel()
