@@ -5,9 +5,12 @@
 //   zarel-bench-slide cycle [cycles]    real timers and time: CPU per open-and-close cycle against the
 //                                       plain Qt baseline, and the intervals between the ticks
 //   zarel-bench-slide watch [seconds]   real timers and time: CPU of the window at rest
+//   zarel-bench-slide allocations       virtual clock: heap allocations in the steady ticks of a slide
+//                                       (all but its first), the demonstration window's and Qt's face's
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise; under scripts/with-xvfb it runs on a real X
 // server, where the real pointer is moved.
+#include "AllocationCounter.h"
 #include "BaselineWindow.h"
 #include "BenchSupport.h"
 #include "PaintCounter.h"
@@ -18,10 +21,15 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QMap>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -485,6 +493,50 @@ struct CycleSample {
     std::vector<double> expandIntervals, collapseIntervals;
 };
 
+// --- Qt's face: a window as an application builds it ---------------------------------------------
+
+// A left panel of Qt's face beside a text editor; its page holds a list, a text editor, a tree and
+// a table, each filled as a tool window would be.
+class ContentWindow : public QWidget {
+public:
+    ContentWindow() {
+        resize(900, 634);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        panel = new TZarelAnimationPanel(this);
+        panel->setOpenWidth(180); // as wide as the demonstration window's, for the same slide
+        auto* page = new QWidget;
+        page->setWindowTitle(QStringLiteral("Tools"));
+        auto* column = new QVBoxLayout(page);
+        auto* list = new QListWidget;
+        for (int i = 0; i < 40; ++i)
+            list->addItem(QStringLiteral("Item %1").arg(i));
+        column->addWidget(list);
+        QString text;
+        for (int i = 0; i < 30; ++i)
+            text += QStringLiteral("Line %1 of the notes, long enough to wrap in a narrow panel.\n").arg(i);
+        column->addWidget(new QPlainTextEdit(text));
+        auto* tree = new QTreeWidget;
+        for (int i = 0; i < 10; ++i) {
+            auto* item = new QTreeWidgetItem(tree, {QStringLiteral("Folder %1").arg(i)});
+            for (int j = 0; j < 3; ++j)
+                new QTreeWidgetItem(item, {QStringLiteral("File %1").arg(j)});
+            item->setExpanded(true);
+        }
+        column->addWidget(tree);
+        auto* table = new QTableWidget(20, 3);
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 3; ++c)
+                table->setItem(r, c, new QTableWidgetItem(QString::number(r * 3 + c)));
+        column->addWidget(table);
+        panel->addPage(page);
+        row->addWidget(panel);
+        row->addWidget(new QPlainTextEdit(text), 1);
+    }
+    TZarelAnimationPanel* panel = nullptr;
+};
+
 // Ticks as (time, opening) pairs; the intervals between consecutive ticks of one slide direction.
 struct TickLog {
     std::vector<std::pair<double, bool>> ticks;
@@ -641,12 +693,59 @@ int runCycles(int cycles) {
         form->hide();
     }
 
+    Ledger qtFaceCycle, qtFaceIdle;
+    CycleSample qtFace;
+    {
+        ContentWindow window;
+        TZarelAnimationPanel* panel = window.panel;
+        if (!showActive(&window)) {
+            std::fprintf(stderr, "zarel-bench-slide: the Qt-face window did not become active\n");
+            return 1;
+        }
+        const QPoint inside = panel->mapToGlobal(QPoint(5, 300));
+        const QPoint away = panel->mapToGlobal(QPoint(600, 300));
+        QCursor::setPos(away);
+        TickLog log;
+        bool opening = false;
+        bool finished = false;
+        QObject::connect(panel, &TZarelAnimationPanel::stepped, [&] { log.add(opening); });
+        QObject::connect(panel, &TZarelAnimationPanel::slideFinished, [&] { finished = true, wake(); });
+        const auto slide = [&](bool open, QPoint cursor) {
+            finished = false;
+            opening = open;
+            QCursor::setPos(cursor);
+            return runUntil([&] { return finished; }, 5000);
+        };
+        const auto cycle = [&] {
+            if (!slide(true, inside))
+                return false;
+            const bool shut = slide(false, away);
+            flushEvents(); // the last tick's paint belongs to the cycle
+            return shut;
+        };
+        runFor(200);
+        if (!cycle()) {
+            std::fprintf(stderr, "zarel-bench-slide: the Qt-face panel did not slide\n");
+            return 1;
+        }
+        qtFace = measureCycles(cycles, cycle, log, qtFaceCycle, qtFaceIdle);
+        if (qtFace.wall.empty()) {
+            std::fprintf(stderr, "zarel-bench-slide: a slide of the Qt-face panel did not finish\n");
+            return 1;
+        }
+        window.hide();
+    }
+
     printCycle("ours", ours);
     printLedgers("ours", oursCycle, oursIdle, cycles);
+    printCycle("Qt face", qtFace);
+    printLedgers("Qt face", qtFaceCycle, qtFaceIdle, cycles);
     printCycle("baseline", baseline);
     printLedgers("baseline", baselineCycle, baselineIdle, cycles);
     const double ratio = median(ours.netCpu) / median(baseline.netCpu);
     std::printf("  ours / baseline net CPU: %.2f\n", ratio);
+    const double qtFaceRatio = median(qtFace.netCpu) / median(baseline.netCpu);
+    std::printf("  Qt face (content page) / baseline net CPU: %.2f\n", qtFaceRatio);
 
     const QString where = platformName();
     result(QStringLiteral("3. Cycle CPU, ours (%1): net per cycle, share of 800 ms").arg(where),
@@ -662,6 +761,9 @@ int runCycles(int cycles) {
                .arg(median(baseline.netCpu) / CycleWallMs * 100, 0, 'f', 2));
     result(QStringLiteral("4. Cycle CPU ours / baseline (%1)").arg(where),
            QStringLiteral("%1").arg(ratio, 0, 'f', 2), QStringLiteral("<= 0.33"), verdict(ratio <= 1.0 / 3));
+    result(QStringLiteral("4. Cycle CPU Qt's face with the content page / baseline (%1)").arg(where),
+           QStringLiteral("%1").arg(qtFaceRatio, 0, 'f', 2), QStringLiteral("<= 0.33"),
+           verdict(qtFaceRatio <= 1.0 / 3));
     const double med = median(ours.expandIntervals);
     const double worst = maximum(ours.expandIntervals);
     result(QStringLiteral("6. Expand tick intervals (%1, %2 intervals)")
@@ -675,6 +777,159 @@ int runCycles(int cycles) {
     result(QStringLiteral("4. Baseline tick intervals (%1)").arg(where),
            QStringLiteral("median %1, worst %2")
                .arg(duration(median(baseline.expandIntervals)), duration(maximum(baseline.expandIntervals))));
+    return 0;
+}
+
+// --- allocations per tick ------------------------------------------------------------------------
+
+struct TickAllocations {
+    int steadyTicks = 0;
+    int ticksThatAllocated = 0;
+    Allocations allocations; // the whole tick: its handler, and Qt's paint that follows
+    int handlerTicksThatAllocated = 0;
+    Allocations handler; // the panel's tick handler alone: the slide step
+    void print(const char* who) const {
+        const auto line = [&](const char* what, int allocated, const Allocations& a) {
+            std::printf("  %-28s %-12s %d of %d steady ticks allocated; %.2f per tick (operator new %.2f, "
+                        "malloc/calloc/realloc %.2f)\n",
+                        who, what, allocated, steadyTicks, double(a.total()) / steadyTicks,
+                        double(a.operatorNew) / steadyTicks, double(a.cAllocator) / steadyTicks);
+        };
+        line("tick handler", handlerTicksThatAllocated, handler);
+        line("whole tick", ticksThatAllocated, allocations);
+    }
+};
+
+// Counts, into what `into` points to, what the panel's slide timers' handlers allocate while counting
+// is on.
+void countHandlers(TZarelAnimationPanel* panel, TickAllocations*& into) {
+    for (host::TTimer* timer :
+         {testing::PanelChildren(panel).timerExpand, testing::PanelChildren(panel).timerCollapse}) {
+        host::TNotifyEvent handler = timer->OnTimer();
+        timer->SetOnTimer([handler, &into](host::TObject* sender) {
+            const Allocations before = allocationsCounted();
+            handler(sender);
+            const Allocations after = allocationsCounted();
+            into->handler.operatorNew += after.operatorNew - before.operatorNew;
+            into->handler.cAllocator += after.cAllocator - before.cAllocator;
+            into->handlerTicksThatAllocated += after.total() != before.total();
+        });
+    }
+}
+
+// Advances the virtual clock a tick at a time until `resting` holds, counting the allocations of
+// every tick but the first (which starts the slide and may set things up).
+template <class Resting>
+void countSlide(testing::VirtualPlatform& platform, TickAllocations& counted, Resting resting) {
+    for (int tick = 0; tick < 200 && !resting(); ++tick) {
+        const Allocations before = allocationsCounted();
+        setCountingAllocations(tick > 0);
+        platform.Advance(Tick);
+        setCountingAllocations(false);
+        if (tick == 0)
+            continue;
+        const Allocations after = allocationsCounted();
+        ++counted.steadyTicks;
+        counted.allocations.operatorNew += after.operatorNew - before.operatorNew;
+        counted.allocations.cAllocator += after.cAllocator - before.cAllocator;
+        counted.ticksThatAllocated += after.total() != before.total();
+    }
+}
+
+TickAllocations demoAllocations(int cycles) {
+    testing::VirtualPlatform platform;
+    host::bindPlatform(&platform);
+    TickAllocations counted;
+    {
+        DemoWindow demo;
+        TForm2* form = demo.form();
+        TZarelAnimationPanel* panel = form->AnimationPanel1;
+        if (showActive(form)) {
+            const QPoint inside = panel->mapToGlobal(QPoint(5, 300));
+            const QPoint away = panel->mapToGlobal(QPoint(600, 300));
+            const auto resting = [panel](int width) {
+                return [panel, width] {
+                    return panel->Width() == width && !testing::PanelChildren(panel).timerExpand->Running() &&
+                           !testing::PanelChildren(panel).timerCollapse->Running();
+                };
+            };
+            TickAllocations warmUp;
+            TickAllocations* current = &warmUp;
+            countHandlers(panel, current);
+            for (int i = 0; i <= cycles; ++i) {
+                current = i ? &counted : &warmUp;
+                TickAllocations& into = *current;
+                platform.Cursor = inside;
+                platform.Advance(Tick); // the watch decides
+                countSlide(platform, into, resting(panel->MaxWidth()));
+                platform.Cursor = away;
+                platform.Advance(Tick);
+                countSlide(platform, into, resting(TZarelAnimationPanel::CollapsedWidth));
+            }
+        }
+        form->hide();
+    }
+    host::bindPlatform(nullptr);
+    return counted;
+}
+
+TickAllocations qtFaceAllocations(int cycles) {
+    testing::VirtualPlatform platform;
+    host::bindPlatform(&platform);
+    TickAllocations counted;
+    {
+        ContentWindow window;
+        TZarelAnimationPanel* panel = window.panel;
+        if (showActive(&window)) {
+            bool finished = false;
+            QObject::connect(panel, &TZarelAnimationPanel::slideFinished, [&] { finished = true; });
+            TickAllocations warmUp;
+            TickAllocations* current = &warmUp;
+            countHandlers(panel, current);
+            for (int i = 0; i <= cycles; ++i) {
+                current = i ? &counted : &warmUp;
+                TickAllocations& into = *current;
+                finished = false;
+                panel->expand();
+                countSlide(platform, into, [&] { return finished; });
+                finished = false;
+                panel->collapse();
+                countSlide(platform, into, [&] { return finished; });
+            }
+        }
+        window.hide();
+    }
+    host::bindPlatform(nullptr);
+    return counted;
+}
+
+int runAllocations(int cycles) {
+    std::printf("Heap allocations in the steady ticks of a slide (all but the first of each), virtual "
+                "clock, %s, %d open-and-close cycles each\n",
+                qPrintable(platformName()), cycles);
+    const TickAllocations demo = demoAllocations(cycles);
+    const TickAllocations qtFace = qtFaceAllocations(cycles);
+    if (!demo.steadyTicks || !qtFace.steadyTicks) {
+        std::fprintf(stderr, "zarel-bench-slide: a window did not become active or did not slide\n");
+        return 1;
+    }
+    demo.print("demonstration window:");
+    qtFace.print("Qt's face, content page:");
+    const auto perTick = [](const TickAllocations& t, const Allocations& a) {
+        return QString::number(double(a.total()) / t.steadyTicks, 'f', 2);
+    };
+    const QString where = platformName();
+    result(QStringLiteral("7. Allocations per steady tick handler, demonstration window (%1)").arg(where),
+           perTick(demo, demo.handler), QStringLiteral("0"), verdict(demo.handlerTicksThatAllocated == 0));
+    result(QStringLiteral("7. Allocations per steady tick handler, Qt's face, content page (%1)").arg(where),
+           perTick(qtFace, qtFace.handler), QStringLiteral("0"),
+           verdict(qtFace.handlerTicksThatAllocated == 0));
+    result(QStringLiteral("7. Allocations per steady tick with Qt's paint, demonstration window (%1)")
+               .arg(where),
+           perTick(demo, demo.allocations));
+    result(QStringLiteral("7. Allocations per steady tick with Qt's paint, Qt's face, content page (%1)")
+               .arg(where),
+           perTick(qtFace, qtFace.allocations));
     return 0;
 }
 
@@ -781,6 +1036,8 @@ int main(int argc, char* argv[]) {
         return runCycles(count ? count : 5);
     if (!std::strcmp(mode, "watch"))
         return runWatch(count ? count : 10);
-    std::fprintf(stderr, "usage: zarel-bench-slide ticks|cycle|watch [count]\n");
+    if (!std::strcmp(mode, "allocations"))
+        return runAllocations(count ? count : 5);
+    std::fprintf(stderr, "usage: zarel-bench-slide ticks|cycle|watch|allocations [count]\n");
     return 2;
 }
