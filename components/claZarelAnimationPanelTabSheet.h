@@ -4,6 +4,8 @@
 
 #include "claZarelShapePanel.h"
 
+#include <QIcon>
+
 #include <memory>
 
 namespace zarel {
@@ -13,11 +15,13 @@ class TZarelAnimationPanelTabsheetPrivate;
 
 /// A page of a side panel: a bordered, filled panel that fills the room beside the caption strip
 /// and carries the user's controls. It joins a panel through AnimationPanel (or the panel's
-/// addPage). Qt's face: the properties `caption` (the tab's text) and `tabVisible`.
+/// addPage). Qt's face: the properties `caption` (the tab's text), `icon` (shown on the tab before the
+/// caption) and `tabVisible`.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelTabsheet : public TZarelShapePanel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     Q_PROPERTY(bool tabVisible READ tabVisible WRITE setTabVisible NOTIFY tabVisibleChanged)
+    Q_PROPERTY(QIcon icon READ icon WRITE setIcon NOTIFY iconChanged)
 
 public:
     /// A page in `parent`: the last page of a side panel when `parent` is one, else a plain child in the
@@ -39,6 +43,11 @@ public:
     void setCaption(const QString& caption) { SetCaption(caption); }
     bool tabVisible() const;
     void setTabVisible(bool visible) { SetTabVisible(visible); }
+    /// The icon on the page's tab, before its caption; none by default. Where the caption does not fit
+    /// beside it, the tab shows the icon alone and the whole caption as its tooltip (the panel's
+    /// tabButtonStyle decides what shows where both would fit). The host's face draws no icons.
+    QIcon icon() const;
+    void setIcon(const QIcon& icon);
 
     /// The panel the page belongs to, or nullptr while it is unlinked.
     TZarelAnimationPanel* AnimationPanel() const;
@@ -56,14 +65,16 @@ public:
     int SavePageIndex() const;
     void SetSavePageIndex(int value);
     bool TabShowing() const;
-    /// Whether the tab can be chosen by TabIndex and Ctrl+Tab; nothing is redrawn (Qt's setTabVisible
-    /// is the same).
+    /// Whether the tab can be chosen by TabIndex and Ctrl+Tab. On Qt's face a page whose tab is not
+    /// visible has no tab on the strip (the others take its room); on the host's face nothing is
+    /// redrawn and the strip still draws it. Qt's setTabVisible is the same.
     bool TabVisible() const;
     void SetTabVisible(bool value);
 
 signals:
     void captionChanged(const QString& caption);
     void tabVisibleChanged(bool visible);
+    void iconChanged(const QIcon& icon);
 
 protected:
     void Resize() override;
