@@ -16,7 +16,8 @@
 //   at <name> X Y W H                    the answer to "where <name>", client coordinates
 //   ended                                the event loop has returned
 // and takes commands on stdin, one a line: "tabs <panel>" (tools or output), "select" (selects the
-// editor's first word), "where <name>", "expand <panel>", "collapse <panel>".
+// editor's first word), "where <name>", "expand <panel>", "collapse <panel>", "icons-only <panel>"
+// (its tabs show their icons alone).
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelCaption.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
@@ -194,6 +195,8 @@ int main(int argc, char* argv[]) {
                 panelNamed(command.mid(7))->expand();
             } else if (command.startsWith(QLatin1String("collapse "))) {
                 panelNamed(command.mid(9))->collapse();
+            } else if (command.startsWith(QLatin1String("icons-only "))) {
+                panelNamed(command.mid(11))->setTabButtonStyle(Qt::ToolButtonIconOnly);
             }
         }
     });
