@@ -183,6 +183,8 @@ private slots:
     void theHostsFaceDrawsCaptionsOnly();
     void hiddenTabsTakeNoRoom_data();
     void hiddenTabsTakeNoRoom();
+    void ctrlTabPassesHiddenTabs_data();
+    void ctrlTabPassesHiddenTabs();
     void theHostsFaceDrawsHiddenTabs();
     void movesAlongTheStrip_data();
     void movesAlongTheStrip();
@@ -373,6 +375,57 @@ void tst_PageTabs::hiddenTabsTakeNoRoom() {
     w.pages[1]->setTabVisible(true);
     QCOMPARE(strip->TabRect(2), third);
     QCOMPARE(list->childCount(), 3);
+}
+
+void tst_PageTabs::ctrlTabPassesHiddenTabs_data() {
+    QTest::addColumn<QList<int>>("hidden"); // the pages of A, B, C, D whose tabs are hidden
+    QTest::addColumn<int>("current");       // shown with setCurrentIndex, hidden or not
+    QTest::addColumn<bool>("back");         // Ctrl+Shift+Tab rather than Ctrl+Tab
+    QTest::addColumn<QList<int>>("shown");  // the current index after each of four presses
+    // clang-format off
+    QTest::newRow("forward past one in the middle") << QList<int>{1} << 0 << false << QList<int>{2, 3, 0, 2};
+    QTest::newRow("back past one in the middle") << QList<int>{1} << 0 << true << QList<int>{3, 2, 0, 3};
+    QTest::newRow("forward, the first and the last hidden") << QList<int>{0, 3} << 1 << false << QList<int>{2, 1, 2, 1};
+    QTest::newRow("back, the first and the last hidden") << QList<int>{0, 3} << 2 << true << QList<int>{1, 2, 1, 2};
+    QTest::newRow("forward from a page shown without a tab") << QList<int>{1} << 1 << false << QList<int>{2, 3, 0, 2};
+    QTest::newRow("back from a page shown without a tab") << QList<int>{1} << 1 << true << QList<int>{0, 3, 2, 0};
+    QTest::newRow("one tab left: it stays") << QList<int>{0, 2, 3} << 1 << false << QList<int>{1, 1, 1, 1};
+    // clang-format on
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab go round the tabs on the strip and pass the pages without one;
+// setCurrentIndex shows such a page all the same, with no tab marked, and the keys go on from it.
+void tst_PageTabs::ctrlTabPassesHiddenTabs() {
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, current);
+    QFETCH(bool, back);
+    QFETCH(QList<int>, shown);
+    TabWindow w(Side::Left,
+                {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    for (int page : hidden)
+        w.pages[page]->setTabVisible(false);
+    w.show();
+    w.panel->setCurrentIndex(current);
+    QCOMPARE(w.panel->currentIndex(), current);
+    if (hidden.contains(current)) {
+        // Shown, but no tab is marked: nothing on the strip has the active fill.
+        const QImage picture = w.picture();
+        const QRgb fill = w.panel->palette().color(QPalette::Highlight).rgb();
+        for (int i = 0; i < 4; ++i)
+            if (!hidden.contains(i))
+                QVERIFY(picture.pixel(w.strip()->TabRect(i).center()) != fill);
+    }
+    w.panel->setFocus();
+    QList<int> seen;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (back)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        seen << w.panel->currentIndex();
+    }
+    QCOMPARE(seen, shown);
 }
 
 // The host's face draws every page's tab, also one whose TabVisible is false.
