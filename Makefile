@@ -8,8 +8,12 @@
 #   make abi-check      the shared libraries' binary interface against the baseline in abi/ (build-abi/)
 #   make abi-baseline   take that baseline anew, for a deliberate break
 #   make fuzz           fuzzing with libFuzzer and long random use (build-fuzz/; installs clang)
+#   make soak           long random use of the demonstration window and of the Qt face (build/): 40
+#                       seeds of 20,000 steps each
 #   make readme-media   the README's screenshot and slide animation (docs/)
 #   make docs           the API reference from the header comments (Doxygen; build/docs/html)
+#   make deb            the Debian packages (dpkg-buildpackage on a copy of the sources; into build-deb/)
+#   make deb-check      lintian on them, then install them into a fresh Debian 12 root and try them there
 #   make format         clang-format -i on the C++ sources
 #   make format-check   fail if any C++ source is not clang-formatted
 #   make clean          remove the build directories
@@ -41,7 +45,12 @@ define not_yet
 @echo "make $(1): not yet available" >&2; exit 1
 endef
 
+<<<<<<< HEAD
 .PHONY: all build deps run test bench test-asan abi-check abi-baseline fuzz docs format format-check clean
+.PHONY: deb deb-check
+=======
+.PHONY: all build deps run test bench test-asan abi-check abi-baseline fuzz soak docs format format-check clean
+>>>>>>> wip-random
 
 all: build
 
@@ -88,12 +97,49 @@ abi-check: deps
 abi-baseline: deps
 	scripts/abi-check --baseline build-abi
 
+<<<<<<< HEAD
+# The Debian packages, built by scripts/deb-build from a copy of the sources in build-deb/src (the work
+# tree stays clean); the .deb files land in build-deb/. The build runs the unit tests (ctest -L unit).
+# Both targets first check that debian/changelog, the library packages and abi/ follow the project
+# version (scripts/deb-version-check).
+DEB_TOOLS := debhelper dh-python dpkg-dev
+deb: deps
+	@scripts/install-deps $(DEB_TOOLS)
+	scripts/deb-build build-deb
+
+# lintian on the packages of make deb (no error, no warning), then scripts/deb-check: they are
+# installed into a fresh Debian 12 root (mmdebstrap) with their declared dependencies, used there as
+# debian/tests/ says, purged, and nothing of them may be left.
+deb-check: deps
+	@scripts/install-deps lintian mmdebstrap
+	scripts/deb-version-check build-deb
+	lintian --fail-on error,warning --display-info build-deb/*.changes
+	scripts/deb-check build-deb
+=======
+# $(call random_use,<build dir>,<seeds>,<steps>,<environment>)
+# Shell lines that run both random-use tests of a build with these seeds and steps, each to its end
+# whatever the other found: each one's output goes to <build dir>/<test>.log, its failures are shown,
+# and the name of a test that failed is added to the shell variable `failed`.
+define random_use
+for random in tst_randomuse tst_randomqtface; do \
+	echo "$$random: seeds $(2); $(3) steps each; log in $(1)/$$random.log"; \
+	if $(4) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath $(1)/runtime) \
+		ZAREL_RANDOM_SEEDS=$(2) ZAREL_RANDOM_STEPS=$(3) $(1)/bin/$$random >$(1)/$$random.log 2>&1; then \
+		grep '^Totals' $(1)/$$random.log || true; \
+	else \
+		grep -A 16 -E '^FAIL!|ran past its limit' $(1)/$$random.log || tail -n 40 $(1)/$$random.log; \
+		failed="$$failed $$random"; \
+	fi; \
+done
+endef
+>>>>>>> wip-random
+
 # libFuzzer (clang, with ASan and UBSan) in build-fuzz/: each fuzzer runs FUZZ_SECONDS from the seeds
 # in resources/ and fuzz/seeds/ (extreme values) and its own corpus in build-fuzz/corpus/, which grows
 # from run to run; its output goes
 # to build-fuzz/<fuzzer>.log, a finding to build-fuzz/artifacts/ and fails the run. Then the random
 # use of the demonstration window and of the Qt face under the same sanitizers, with more seeds than
-# make test runs.
+# make test runs: both run to their end, and the run fails after them if either found a fault.
 FUZZ_SECONDS ?= 180
 FUZZ_RANDOM_SEEDS ?= 101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120
 FUZZ_RANDOM_STEPS ?= 20000
@@ -117,11 +163,21 @@ fuzz: deps
 			|| { tail -n 60 build-fuzz/fuzz_$$name.log; exit 1; }; \
 		grep -E '^(Done|stat::)' build-fuzz/fuzz_$$name.log; \
 	done
-	for random in tst_randomuse tst_randomqtface; do \
-		$(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(abspath build-fuzz/runtime) \
-			ZAREL_RANDOM_SEEDS=$(FUZZ_RANDOM_SEEDS) ZAREL_RANDOM_STEPS=$(FUZZ_RANDOM_STEPS) \
-			build-fuzz/bin/$$random || exit 1; \
-	done
+	failed=""; \
+	$(call random_use,build-fuzz,$(FUZZ_RANDOM_SEEDS),$(FUZZ_RANDOM_STEPS),$(SANITIZER_ENV)); \
+	[ -z "$$failed" ] || { echo "make fuzz: random use failed:$$failed" >&2; exit 1; }
+
+# Long random use in the build that make build makes (build/): SOAK_SEEDS (40 seeds) of SOAK_STEPS
+# each, of both random-use tests, each to its end; fails after both if either found a fault. A seed
+# that fails replays alike from this build and from build-fuzz/ (clang): its report says how.
+SOAK_SEEDS ?= $(shell seq -s, 1 40)
+SOAK_STEPS ?= 20000
+soak: deps
+	$(call cmake_build,$(BUILD_DIR),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS),tst_randomuse tst_randomqtface)
+	mkdir -p $(BUILD_DIR)/runtime && chmod 700 $(BUILD_DIR)/runtime
+	failed=""; \
+	$(call random_use,$(BUILD_DIR),$(SOAK_SEEDS),$(SOAK_STEPS),); \
+	[ -z "$$failed" ] || { echo "make soak: random use failed:$$failed" >&2; exit 1; }
 
 # The API reference from the header comments, with Doxygen: build/docs/html/index.html.
 docs:
@@ -148,4 +204,4 @@ format-check:
 		|| { echo "format-check: sources are not clang-formatted; run 'make format'" >&2; exit 1; }
 
 clean:
-	rm -rf $(BUILD_DIR) build-bench build-asan build-fuzz build-abi
+	rm -rf $(BUILD_DIR) build-bench build-asan build-fuzz build-abi build-deb

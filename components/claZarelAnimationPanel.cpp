@@ -48,6 +48,9 @@ TZarelAnimationPanel::TZarelAnimationPanel(TComponent* owner)
     installZarelAccessibility();
     // In a layout the panel keeps to its strip across and takes the height it is given.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // Its own face is one colour and its parts are children: a slide step paints only what it
+    // uncovers and what its parts change, and moves what only moves.
+    setAttribute(Qt::WA_StaticContents);
     SetDoubleBuffered(true);
     SetParentBackground(false);
     SetFullRepaint(false);
@@ -282,21 +285,27 @@ int TZarelAnimationPanelPrivate::ShutExtent() const {
     return SlidesVertically() ? q.Constrained({0, 0, 0, shut}).Height : q.Constrained({0, 0, shut, 0}).Width;
 }
 
-TBounds TZarelAnimationPanel::CustomAlignPosition(const TControl& child, const TBounds& freeRect) const {
-    if (!d->FQtFace || !qobject_cast<const TZarelAnimationPanelTabsheet*>(&child))
-        return TCustomPanel::CustomAlignPosition(child, freeRect);
+void TZarelAnimationPanelPrivate::ShowInFront(TZarelAnimationPanelTabsheet* page, bool inFront) {
+    // A page behind the active one stays visible to the host on its face (it is only covered) and keeps
+    // its bounds, but Qt hides it: it neither paints nor lays out what it holds while it cannot be
+    // seen (a memo on it would wrap its text anew at every step of a slide), and its controls take
+    // no focus. It is shown when it comes to the front.
+    page->QWidget::setVisible(inFront && page->Visible());
+}
+
+TBounds TZarelAnimationPanelPrivate::PagePlacement(const TControl& page, const TBounds& freeRect) const {
     // The free rectangle of the open panel is larger than today's by what the panel has still to open.
-    const TMarginValues& m = child.Margins().Values();
-    const TZarelAnimationPanelTyp side = d->PhysicalTyp();
-    if (d->SlidesVertically()) {
-        const int openFreeHeight = freeRect.Height + d->OpenedExtent() - Height();
+    const TMarginValues& m = page.Margins().Values();
+    const TZarelAnimationPanelTyp side = PhysicalTyp();
+    if (SlidesVertically()) {
+        const int openFreeHeight = freeRect.Height + OpenedExtent() - q.Height();
         const int height = openFreeHeight - m.Top - m.Bottom;
         const int top = side == TZarelAnimationPanelTyp::apBottom
                             ? freeRect.Top + m.Top
                             : freeRect.Top + freeRect.Height - m.Bottom - height;
         return {freeRect.Left + m.Left, top, freeRect.Width - m.Left - m.Right, height};
     }
-    const int openFreeWidth = freeRect.Width + d->OpenedExtent() - Width();
+    const int openFreeWidth = freeRect.Width + OpenedExtent() - q.Width();
     const int width = openFreeWidth - m.Left - m.Right;
     const int left = side == TZarelAnimationPanelTyp::apRight
                          ? freeRect.Left + m.Left
@@ -491,6 +500,8 @@ void TZarelAnimationPanel::InsertPage(TZarelAnimationPanelTabsheet* tab) {
     // Parenting put the new page over its siblings: the active page stays the one in front.
     if (d->FActivePage && d->FActivePage != tab)
         d->FActivePage->BringToFront();
+    if (tab != d->FActivePage)
+        d->ShowInFront(tab, false);
     d->KeepStripOverPages();
     d->FCaption->UpdateTabs();
 }
@@ -549,6 +560,7 @@ void TZarelAnimationPanelPrivate::SwitchActivePage(TZarelAnimationPanelTabsheet*
         page->BringToFront();
         KeepStripOverPages();
         page->SetVisible(true);
+        ShowInFront(page, true);
         if (form && FActivePage && form->ActiveControl() == FActivePage) {
             if (page->CanFocus())
                 form->SetActiveControl(page);
@@ -557,15 +569,20 @@ void TZarelAnimationPanelPrivate::SwitchActivePage(TZarelAnimationPanelTabsheet*
         }
     }
     // Outside the host's forms nothing moves the focus off the page that goes: it follows to the new
-    // page, or to the panel.
-    QWidget* focus = QApplication::focusWidget();
-    const bool focusLeavesWithPage = !form && FActivePage && focus && FActivePage->isAncestorOf(focus);
-    if (FActivePage)
-        FActivePage->SetVisible(false);
+    // page, or to the panel, while the old page still shows. (A page hidden with the focus hands it to
+    // whatever comes next in the window, beside or outside the panel, and a panel held open by the
+    // focus would shut for it.)
+    const bool focusLeavesWithPage =
+        !form && FActivePage &&
+        TZarelAnimationPanelSlide::PageHolds(FActivePage, QApplication::focusWidget());
     TZarelAnimationPanelTabsheet* previous = FActivePage;
     FActivePage = page;
     if (focusLeavesWithPage)
         Slide.FocusFirstControl();
+    if (previous) {
+        previous->SetVisible(false);
+        ShowInFront(previous, false);
+    }
     FCaption->UpdateTabs();
     accessibility::pageActivated(FCaption, previous, page);
     CurrentIndexMayHaveChanged();

@@ -369,8 +369,6 @@ protected:
     void changeEvent(QEvent* event) override;
     /// Qt's face places its pages here: each keeps the size it has in the open panel and lies at the
     /// panel's inner edge, so that a slide reveals it whole.
-    host::TBounds CustomAlignPosition(const host::TControl& child,
-                                      const host::TBounds& freeRect) const override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;

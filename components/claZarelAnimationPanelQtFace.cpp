@@ -249,13 +249,18 @@ QAction* TZarelAnimationPanel::toggleAction() const {
     action->setCheckable(true);
     action->setChecked(Open());
     TZarelAnimationPanelPrivate* p = d.get();
-    connect(action, &QAction::triggered, action, [p](bool checked) {
+    connect(action, &QAction::triggered, action, [p, action](bool checked) {
         guarded([&] {
-            if (checked)
+            if (checked) {
                 p->Slide.ExpandWithFocus();
-            else
+            } else {
+                // Unchecked, the panel shuts, also one that the pin holds open.
+                p->q.setPinned(false);
                 p->Slide.Collapse();
+            }
         });
+        // The check shows whether the panel is open, whatever the trigger could change.
+        action->setChecked(p->Slide.Open());
     });
     connect(this, &TZarelAnimationPanel::expandedChanged, action, &QAction::setChecked);
     connect(this, &TZarelAnimationPanel::titleChanged, action, &QAction::setText);

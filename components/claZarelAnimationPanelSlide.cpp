@@ -2,6 +2,7 @@
 
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanelAccessible.h"
+#include "claZarelAnimationPanelCarrierPage.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanel_p.h"
 
@@ -46,6 +47,16 @@ bool fromTouchScreen(const QMouseEvent& event) {
 
 bool takesTabFocus(const QWidget* widget) {
     return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// Whether some side panel that `widget` lies in hides it from sight. Every panel it lies in is asked:
+// a panel that passed the focus on to a control another panel hides would have it passed back.
+bool unseenByAnyPanel(const QWidget* widget) {
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto* panel = qobject_cast<const TZarelAnimationPanel*>(w))
+            if (TZarelAnimationPanelPrivate::of(*panel).Slide.Unseen(widget))
+                return true;
+    return false;
 }
 } // namespace
 
@@ -103,6 +114,11 @@ bool TZarelAnimationPanelSlide::Expanding() const {
 
 void TZarelAnimationPanelSlide::SetKeepOpenWhileFocused(bool keep) {
     FKeepOpenWhileFocused = keep;
+    // A shut panel that no longer opens for the focus lets go of a focus in one of its controls, as a
+    // shutting slide does (the focus came in while the application was inactive, say, and the panel
+    // had not opened for it yet).
+    if (!keep && !FOpen && FocusOnPage())
+        FPanel.setFocus(Qt::OtherFocusReason);
 }
 
 void TZarelAnimationPanelSlide::SetOpenTrigger(TZarelAnimationPanel::OpenTrigger trigger) {
@@ -363,9 +379,14 @@ bool TZarelAnimationPanelSlide::Unseen(const QWidget* widget) const {
     if (!FOpen && !FKeepOpenWhileFocused)
         return true;
     for (const QWidget* w = widget; w && w != &FPanel; w = w->parentWidget())
-        if (auto* page = qobject_cast<const TZarelAnimationPanelTabsheet*>(w))
+        if (const TZarelAnimationPanelTabsheet* page = TZarelAnimationPanelPrivate::PageFor(w))
             return page->AnimationPanel() == &FPanel && page != d.FActivePage;
     return false;
+}
+
+bool TZarelAnimationPanelSlide::PageHolds(TZarelAnimationPanelTabsheet* page, const QWidget* widget) {
+    const QWidget* content = TZarelAnimationPanelCarrierPage::carriedBy(page);
+    return widget && (widget == content || content->isAncestorOf(widget) || page->isAncestorOf(widget));
 }
 
 void TZarelAnimationPanelSlide::PassFocusOver(QWidget* unseen, Qt::FocusReason reason) {
@@ -375,7 +396,7 @@ void TZarelAnimationPanelSlide::PassFocusOver(QWidget* unseen, Qt::FocusReason r
     if (forward || reason == Qt::BacktabFocusReason)
         for (QWidget* w = forward ? unseen->nextInFocusChain() : unseen->previousInFocusChain();
              w && w != unseen; w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
-            if (w->window() == unseen->window() && takesTabFocus(w) && !Unseen(w)) {
+            if (w->window() == unseen->window() && takesTabFocus(w) && !unseenByAnyPanel(w)) {
                 w->setFocus(reason);
                 return;
             }
@@ -383,14 +404,25 @@ void TZarelAnimationPanelSlide::PassFocusOver(QWidget* unseen, Qt::FocusReason r
 }
 
 void TZarelAnimationPanelSlide::FocusFirstControl() {
-    TZarelAnimationPanelTabsheet* page = d.FActivePage;
-    if (page)
-        for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
-            if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() &&
-                (w->focusPolicy() & Qt::TabFocus)) {
+    // A panel hidden in its window takes no focus: a control in it would have it where nobody sees it
+    // (Qt lets a control inside a hidden widget take the focus, not the hidden widget itself).
+    if (!FPanel.isVisibleTo(FPanel.window()))
+        return;
+    // A widget given to addPage lies beside the page that carries it: the controls are the widget's,
+    // and the widget itself may be the control (it shows and hides with its page).
+    if (QWidget* content =
+            d.FActivePage ? TZarelAnimationPanelCarrierPage::carriedBy(d.FActivePage) : nullptr) {
+        QWidget* w = content;
+        do {
+            const bool onPage =
+                w == content ? content != d.FActivePage : content->isAncestorOf(w) && w->isVisibleTo(content);
+            if (onPage && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
                 w->setFocus(Qt::TabFocusReason);
                 return;
             }
+            w = w->nextInFocusChain();
+        } while (w && w != content);
+    }
     FPanel.setFocus(Qt::OtherFocusReason);
 }
 
@@ -609,7 +641,19 @@ bool TZarelAnimationPanelSlide::eventFilter(QObject* watched, QEvent* event) {
             if ((modifiers & Qt::ControlModifier) &&
                 (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
                 const bool back = key->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+                // Where the focus holds the panel open, so do the keys that work in it: the new page may
+                // have no control, and the focus then comes to rest on the panel itself. (Held before
+                // the focus moves: the move decides at once.)
+                if (FOpen && FKeepOpenWhileFocused) {
+                    FHeld = true;
+                    FHeldByKeyboard = true;
+                }
+                const TZarelAnimationPanelTabsheet* before = d.FActivePage;
                 FPanel.SelectNextPage(!back, true);
+                // On Qt's face the focus goes to the new page of an open panel also from the panel itself
+                // (from a control of the old page it has followed already).
+                if (d.FQtFace && FOpen && d.FActivePage != before && QApplication::focusWidget() == &FPanel)
+                    FocusFirstControl();
                 handled = true;
             } else if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && FOpen) {
                 Collapse();

@@ -25,8 +25,9 @@ class TZarelAnimationPanelPrivate;
 /// Decides whether a side panel is to be open, and slides it there: the one place where open or
 /// shut is decided. A panel is to be open while
 ///   - it is held: opened from the keyboard, by the toggle action, by expand(), or by a click or a tap
-///     on a tab where that opens it, until Esc, collapse(), the action again, a click outside where
-///     that shuts it, or, for a keyboard opening, the focus leaving the panel;
+///     on a tab where that opens it, or switched to another page with Ctrl+Tab while the focus holds
+///     it open, until Esc, collapse(), the action again, a click outside where that shuts it, or, for
+///     the keyboard, the focus leaving the panel;
 ///   - a person works in it: a popup opened from it is up, a modal dialog opened while it was open is
 ///     up, a mouse button pressed in it is still down, or a drag (of anything, from anywhere) that
 ///     has been over the open panel, or opened it by resting on a tab, goes on;
@@ -85,10 +86,16 @@ public:
     void Collapse();
     /// Expand from the keyboard, with the focus on the current page's first control (or the panel).
     void ExpandWithFocus();
-    /// Puts the focus on the first control of the current page, or on the panel when it has none.
+    /// Puts the focus on the first control of the current page (of the widget it carries, for a widget
+    /// given to addPage), or on the panel when it has none; nowhere while the panel is hidden.
     void FocusFirstControl();
     /// Decides again at once (after a change of the pin on Qt's face, for instance).
     void Decide();
+    /// A control of the panel that nobody can see: on a page behind the current one, or in a shut
+    /// panel that does not open for the focus.
+    bool Unseen(const QWidget* widget) const;
+    /// Whether `widget` is on `page`: one of its controls, or the widget it carries or one inside that.
+    static bool PageHolds(TZarelAnimationPanelTabsheet* page, const QWidget* widget);
 
     host::TTimer* TimerState() const { return FTimerState; }
     host::TTimer* TimerExpand() const { return FTimerExpand; }
@@ -135,9 +142,6 @@ private:
     /// A press anywhere in the application: outside the panel it may shut it.
     void PressAnywhere(QObject* watched, const QMouseEvent& press);
     void FocusChanged(QWidget* old, QWidget* now);
-    /// A control of the panel that nobody can see: on a page behind the current one, or in a shut
-    /// panel that does not open for the focus.
-    bool Unseen(const QWidget* widget) const;
     void PassFocusOver(QWidget* unseen, Qt::FocusReason reason);
     void GiveFocusBack();
 

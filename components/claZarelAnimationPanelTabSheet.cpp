@@ -168,6 +168,12 @@ bool TZarelAnimationPanelTabsheet::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange && IsLoading())
         if (auto* panel = dynamic_cast<TZarelAnimationPanel*>(parentWidget()))
             TZarelAnimationPanelPrivate::of(*panel).HoldAlignWhileLoading();
+    if (event->type() == TCustomAlignEvent::EventType())
+        if (auto* panel = dynamic_cast<TZarelAnimationPanel*>(parentWidget())) {
+            auto* ask = static_cast<TCustomAlignEvent*>(event);
+            ask->Placed = TZarelAnimationPanelPrivate::of(*panel).PagePlacement(*this, ask->FreeRect);
+            return true;
+        }
     return TZarelShapePanel::event(event);
 }
 

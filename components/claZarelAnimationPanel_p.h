@@ -58,6 +58,10 @@ public:
     int ShutExtent() const;
     /// Qt's face: the strip lies over the pages, which reach under it while the panel is not open.
     void KeepStripOverPages();
+    /// Qt's face: where a page goes within the rectangle that the strip and the header leave free.
+    /// It keeps the size it has in the open panel and lies against the panel's inner edge, so that
+    /// a slide reveals it whole and lays nothing out.
+    host::TBounds PagePlacement(const host::TControl& page, const host::TBounds& freeRect) const;
     /// The parts take the colours of the panel's palette again (Qt's face) and the strip renders
     /// anew (both faces); after a change of the palette or of the style.
     void ApplyLook();
@@ -68,6 +72,8 @@ public:
     /// background, so that the pin stands on the palette's button face.
     QImage GlyphForFace(QImage glyphs) const;
     void SwitchActivePage(TZarelAnimationPanelTabsheet* page);
+    /// Shows `page` while it is the active one, in front of the others; a page behind is hidden.
+    void ShowInFront(TZarelAnimationPanelTabsheet* page, bool inFront);
     void DesignerModified();
     void PinButtonClick();
     /// Qt's side of a change of state: the notify signals, and the width a layout keeps for the panel.

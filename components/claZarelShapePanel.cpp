@@ -26,6 +26,9 @@ TZarelShapePanel::TZarelShapePanel(TComponent* owner)
     SetBevelOuter(TBevelCut::bvNone);
     SetDoubleBuffered(true);
     SetParentBackground(false);
+    // Its face is the shape, which repaints what a new size changes of it: the panel's own pixels and
+    // its other children stay where they are.
+    setAttribute(Qt::WA_StaticContents);
     d->FShape = std::make_unique<TShape>(this);
     d->FShape->SetParent(this);
     d->FShape->SetAlign(TAlign::alNone);

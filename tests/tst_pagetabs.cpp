@@ -364,9 +364,11 @@ void tst_PageTabs::hiddenTabsTakeNoRoom() {
     QTest::mouseClick(strip, Qt::LeftButton, {}, last.center());
     QCOMPARE(w.panel->currentIndex(), 2);
     w.panel->setFocus();
-    QTest::keyClick(w.panel, Qt::Key_Tab, Qt::ControlModifier); // past "Drei" to "Eins", over the hidden one
+    // The keys go where the focus is: in the open panel Ctrl+Tab takes it into the new page.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                    Qt::ControlModifier); // past "Drei" to "Eins", over the hidden one
     QCOMPARE(w.panel->currentIndex(), 0);
-    QTest::keyClick(w.panel, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(w.panel->currentIndex(), 2);
     w.panel->setCurrentIndex(1);
     QCOMPARE(w.panel->ActivePage(), w.pages[1]);

@@ -10,6 +10,7 @@
 //   ZAREL_RANDOM_SEEDS   comma-separated seeds (default 1,2,3)
 //   ZAREL_RANDOM_STEPS   steps per seed (default 6000; under AddressSanitizer 2500)
 //   ZAREL_RANDOM_TRACE   1: print every step
+//   ZAREL_RANDOM_SEED_SECONDS   how long a seed may run before its watchdog ends the run
 #include "HostTestCase.h"
 #include "Probes.h"
 #include "RandomRuns.h"
@@ -294,17 +295,32 @@ public:
                                       .arg(hit ? QStringLiteral("hits %1").arg(*hit)
                                                : QStringLiteral("hits nothing"));
             }
-            // The keyboard focus never rests in a control of a shut panel. (While the application is
-            // inactive the panels' watches sleep: they see to the focus at their first tick after.)
+            // The keyboard focus never rests in a control of a hidden or shut panel, nor of a page
+            // behind the current one. (While the application is inactive the panels' watches sleep:
+            // they see to the focus at their first tick after.)
             const QWidget* focus = QApplication::focusWidget();
-            if (FPlatform.ApplicationActive() && FPlatform.Now() >= FActiveSince + Tick && focus &&
-                focus != panel && panel->isAncestorOf(focus) && panel->window()->isActiveWindow() &&
-                !panel->isExpanded() && !expanding && !collapsing)
+            if (!FPlatform.ApplicationActive() || FPlatform.Now() < FActiveSince + Tick || !focus ||
+                focus == panel || !panel->isAncestorOf(focus) || !panel->window()->isActiveWindow())
+                continue;
+            if (!panel->isVisible())
+                return name + QStringLiteral(": a %1 of the hidden panel has the focus")
+                                  .arg(QString::fromLatin1(focus->metaObject()->className()));
+            if (!panel->isExpanded() && !expanding && !collapsing)
                 return name + QStringLiteral(": a %1 of the shut panel has the focus (%2, %3)")
                                   .arg(QString::fromLatin1(focus->metaObject()->className()),
                                        panel->isPinned() ? "pinned" : "not pinned",
                                        panel->keepOpenWhileFocused() ? "kept open while focused"
                                                                      : "not kept open while focused");
+            for (const QWidget* w = focus; w != panel; w = w->parentWidget())
+                if (const int index = panel->indexOfPage(w); index >= 0) {
+                    if (index != panel->currentIndex())
+                        return name + QStringLiteral(": a %1 on page %2 behind the current page %3 has "
+                                                     "the focus")
+                                          .arg(QString::fromLatin1(focus->metaObject()->className()))
+                                          .arg(index)
+                                          .arg(panel->currentIndex());
+                    break;
+                }
         }
         // Every page belongs to the panel that lists it.
         for (const QPointer<QWidget>& widget : FGiven)
@@ -406,7 +422,8 @@ private:
         w.kind = Window::Kind(below(3));
         w.top = new QWidget;
         w.top->setWindowTitle(QStringLiteral("Fenster %1").arg(++FMade));
-        w.top->resize(between(150, 700), between(120, 500));
+        const int width = between(150, 700);
+        w.top->resize(width, between(120, 500));
         w.content = new QWidget;
         auto* field = new QLineEdit(w.content);
         field->setGeometry(10, 10, 100, 24);
@@ -768,7 +785,8 @@ private:
         if (contents.isEmpty())
             return QStringLiteral("no content to click");
         QWidget* content = pickFrom(contents);
-        const QPoint at(below(content->width()), below(content->height()));
+        const int x = below(content->width());
+        const QPoint at(x, below(content->height()));
         QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, at);
         return QStringLiteral("click on the content of %1").arg(content->window()->windowTitle());
     }
@@ -787,14 +805,18 @@ private:
             how = QStringLiteral("truncated");
             break;
         case 1:
-            if (!state.isEmpty())
-                state[below(int(state.size()))] = char(below(256));
+            if (!state.isEmpty()) {
+                const int at = below(int(state.size()));
+                state[at] = char(below(256));
+            }
             how = QStringLiteral("with a byte changed");
             break;
-        case 2:
-            state = QByteArray(between(0, 40), char(below(256)));
+        case 2: {
+            const int size = between(0, 40);
+            state = QByteArray(size, char(below(256)));
             how = QStringLiteral("of random bytes");
             break;
+        }
         default:
             break;
         }
@@ -966,7 +988,8 @@ private:
     QString moveCursor() {
         Panel* panel = anyPanel();
         if (!panel || chance(10)) {
-            FPlatform.Cursor = QPoint(between(-2000, 2000), between(-2000, 2000));
+            const int x = between(-2000, 2000);
+            FPlatform.Cursor = QPoint(x, between(-2000, 2000));
             return QStringLiteral("cursor anywhere");
         }
         const bool left = atLeftEdge(panel);
@@ -1001,7 +1024,8 @@ private:
         QWidget* strip = testing::PanelChildren(panel).strip;
         if (!strip->isVisible() || strip->width() <= 0 || strip->height() <= 0)
             return QStringLiteral("%1's strip is out of sight").arg(panel->objectName());
-        const QPoint at(below(strip->width()), below(strip->height()));
+        const int x = below(strip->width());
+        const QPoint at(x, below(strip->height()));
         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, at);
         return QStringLiteral("click on %1's strip at y %2").arg(panel->objectName()).arg(at.y());
     }
@@ -1102,6 +1126,9 @@ RandomQtUse* RandomQtUse::current = nullptr;
 class tst_RandomQtFace : public testing::HostTestCase {
     Q_OBJECT
 
+public:
+    static void initMain() { testing::allowEverySeedItsLimit(kDefaultSteps); }
+
 private slots:
     void invariantsHoldUnderRandomUse_data();
     void invariantsHoldUnderRandomUse();
@@ -1117,6 +1144,7 @@ void tst_RandomQtFace::invariantsHoldUnderRandomUse() {
     QFETCH(qint64, seed);
     const int steps = testing::randomSteps(kDefaultSteps);
     const bool trace = testing::randomTrace();
+    testing::SeedWatchdog watchdog("tst_randomqtface", seed, steps);
     QStringList recent; // the last steps, for the report
     QElapsedTimer clock;
     clock.start();
@@ -1126,6 +1154,7 @@ void tst_RandomQtFace::invariantsHoldUnderRandomUse() {
         RandomQtUse use(fixture->platform, quint64(seed));
         failure = use.broken();
         for (; failure.isEmpty() && step < steps; ++step) {
+            watchdog.reached(step);
             const QString action = use.step();
             if (trace)
                 std::fprintf(stderr, "%d: %s\n", step, qPrintable(action));

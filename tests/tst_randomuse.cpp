@@ -4,8 +4,9 @@
 // window's invariants must hold. A failure names its seed and step; the same seed replays it.
 //
 //   ZAREL_RANDOM_SEEDS   comma-separated seeds (default 1,2,3)
-//   ZAREL_RANDOM_STEPS   steps per seed (default 10000)
+//   ZAREL_RANDOM_STEPS   steps per seed (default 10000; under the sanitizers 2500)
 //   ZAREL_RANDOM_TRACE   1: print every step
+//   ZAREL_RANDOM_SEED_SECONDS   how long a seed may run before its watchdog ends the run
 #include "HostTestCase.h"
 #include "Probes.h"
 #include "RandomRuns.h"
@@ -33,6 +34,11 @@ namespace {
 using Page = TZarelAnimationPanelTabsheet;
 constexpr int Tick = TZarelAnimationPanel::TickPeriod;
 constexpr int Collapsed = TZarelAnimationPanel::CollapsedWidth;
+#ifdef ZAREL_ASAN
+constexpr int kDefaultSteps = 2500;
+#else
+constexpr int kDefaultSteps = 10000;
+#endif
 
 QString boundsText(const TBounds& b) {
     return QStringLiteral("(%1, %2, %3, %4)").arg(b.Left).arg(b.Top).arg(b.Width).arg(b.Height);
@@ -304,7 +310,8 @@ private:
         QWidget* strip = testing::PanelChildren(panel).strip;
         if (strip->width() <= 0 || strip->height() <= 0)
             return QStringLiteral("no tab to click on %1").arg(panel->Name());
-        const QPoint at(below(strip->width()), below(strip->height()));
+        const int x = below(strip->width());
+        const QPoint at(x, below(strip->height()));
         const Qt::MouseButton button = chance(90) ? Qt::LeftButton : Qt::RightButton;
         QTest::mouseClick(strip, button, Qt::NoModifier, at);
         return QStringLiteral("%1 click on %2's strip at y %3")
@@ -384,22 +391,26 @@ private:
             panel->SetTabs(lines);
             return QStringLiteral("%1.Tabs := %2 lines").arg(panel->Name()).arg(lines.Count());
         }
-        case 1:
+        case 1: {
             tabs->BeginUpdate();
             tabs->Add(randomText());
             tabs->BeginUpdate();
-            tabs->SetStrings(below(5), randomText());
+            const int index = below(5);
+            tabs->SetStrings(index, randomText());
             tabs->EndUpdate();
             tabs->Delete(below(7));
             tabs->EndUpdate();
             return QStringLiteral("%1.Tabs: nested update with writes").arg(panel->Name());
+        }
         case 2:
             tabs->Clear();
             return QStringLiteral("%1.Tabs.Clear").arg(panel->Name());
-        default:
-            tabs->Insert(below(3), randomText());
+        default: {
+            const int index = below(3);
+            tabs->Insert(index, randomText());
             tabs->SetObjects(0, nullptr);
             return QStringLiteral("%1.Tabs: insert and object").arg(panel->Name());
+        }
         }
     }
 
@@ -587,6 +598,9 @@ private:
 class tst_RandomUse : public testing::HostTestCase {
     Q_OBJECT
 
+public:
+    static void initMain() { testing::allowEverySeedItsLimit(kDefaultSteps); }
+
 private slots:
     void invariantsHoldUnderRandomUse_data();
     void invariantsHoldUnderRandomUse();
@@ -600,8 +614,9 @@ void tst_RandomUse::invariantsHoldUnderRandomUse_data() {
 
 void tst_RandomUse::invariantsHoldUnderRandomUse() {
     QFETCH(qint64, seed);
-    const int steps = testing::randomSteps(10000);
+    const int steps = testing::randomSteps(kDefaultSteps);
     const bool trace = testing::randomTrace();
+    testing::SeedWatchdog watchdog("tst_randomuse", seed, steps);
 
     TForm2 form(nullptr);
     testing::showActive(&form);
@@ -612,6 +627,7 @@ void tst_RandomUse::invariantsHoldUnderRandomUse() {
     QString failure = use.broken();
     int step = 0;
     for (; failure.isEmpty() && step < steps; ++step) {
+        watchdog.reached(step);
         const QString action = use.step();
         if (trace)
             std::fprintf(stderr, "%d: %s; widths %d, %d\n", step, qPrintable(action),

@@ -509,10 +509,16 @@ void tst_Slide::paintsPerTick() {
     };
     fixture->platform.Advance(Tick); // 47
     QCOMPARE(panelPaintsDuringTick, 0);
+    // What the step changed is painted once: the band it uncovers, the moved edge line and pin. The
+    // strip keeps its pixels. The page's face is its shape, which covers it whole: the shape paints its
+    // new columns and its moved outline, the page beneath doesn't.
     QCOMPARE(paints.paints(form.panel), 1);
-    QCOMPARE(paints.paints(testing::PanelChildren(form.panel).strip), 1);
-    // The page's face is its shape, which covers it whole: the shape paints, the page beneath doesn't.
-    QCOMPARE(paints.paints(testing::innerShape(form.page)), 1);
+    QCOMPARE(paints.painted(form.panel).boundingRect(), QRect(37 - 1, 0, 10 + 1, 634)); // 36 to 46
+    QCOMPARE(paints.paints(testing::PanelChildren(form.panel).strip), 0);
+    QCOMPARE(paints.paints(testing::PanelChildren(form.panel).edgeLine), 1);
+    const host::TShape* face = testing::innerShape(form.page);
+    QCOMPARE(paints.paints(face), 1);
+    QCOMPARE(paints.painted(face).boundingRect(), QRect(face->width() - 10 - 2, 0, 10 + 2, face->height()));
     QCOMPARE(paints.paints(form.page), 0);
     QCOMPARE(paints.paints(&form), 0); // an expand step leaves the parent alone
 

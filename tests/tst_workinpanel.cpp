@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -100,6 +101,43 @@ struct QtWindow {
     QLineEdit* editor = nullptr;
 };
 
+// A plain Qt window 600 x 400 with a panel at either side of an editor; each panel has a current page
+// with a line edit and a page behind it with two. The focus chain runs: editor, left panel, its
+// current page's edit, the edits of both pages behind by turns (left, right, left, right), the right
+// panel, its current page's edit.
+struct TwoPanelWindow {
+    TwoPanelWindow() {
+        window.resize(600, 400);
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSizeConstraint(QLayout::SetNoConstraint);
+        for (TZarelAnimationPanel** panel : {&left, &right}) {
+            *panel = new TZarelAnimationPanel(&window);
+            (*panel)->setOpenWidth(OpenWidth);
+            seen << new QLineEdit((*panel)->addPage(QStringLiteral("Eins")));
+            TZarelAnimationPanelTabsheet* behind = (*panel)->addPage(QStringLiteral("Zwei"));
+            hidden << new QLineEdit(behind) << new QLineEdit(behind);
+        }
+        right->setSide(TZarelAnimationPanel::Side::Right);
+        editor = new QLineEdit(&window);
+        row->addWidget(left);
+        row->addWidget(editor, 1);
+        row->addWidget(right);
+        const QList<QWidget*> chain = {editor,    left,      seen[0], hidden[0], hidden[2],
+                                       hidden[1], hidden[3], right,   seen[1]};
+        for (qsizetype i = 1; i < chain.size(); ++i)
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+    ~TwoPanelWindow() { window.close(); }
+
+    QWidget window;
+    TZarelAnimationPanel* left = nullptr;
+    TZarelAnimationPanel* right = nullptr;
+    QList<QLineEdit*> seen;
+    QList<QLineEdit*> hidden;
+    QLineEdit* editor = nullptr;
+};
+
 // A stored form's window (the host's face): an edit at the right, a left panel of 180 px with two
 // pages, a line edit on each.
 class TStoredWindow : public testing::PanelWindow {
@@ -125,15 +163,24 @@ private slots:
     void focusHoldsItOpen();
     void focusGivenWhileInactiveOpensItOnceActive();
     void focusDoesNotHoldItOnTheHostsFace();
+    void aFocusNoLongerHoldingItLeavesTheShutPanel();
     void shuttingTakesTheFocusToThePanel();
     void tabPassesOverUnseenControls_data();
     void tabPassesOverUnseenControls();
+    void focusPassesOverWhatEitherPanelHides_data();
+    void focusPassesOverWhatEitherPanelHides();
     void enterOpensEscShuts_data();
     void enterOpensEscShuts();
     void ctrlTabSwitchesPagesInAPlainWindow();
+    void ctrlTabTakesTheFocusAlongAndKeepsItOpen_data();
+    void ctrlTabTakesTheFocusAlongAndKeepsItOpen();
+    void theKeysOpenIntoAWidgetGivenAsAPage_data();
+    void theKeysOpenIntoAWidgetGivenAsAPage();
+    void aHiddenPanelTakesNoFocus();
     void expandCollapseToggle();
     void toggleAction();
     void pinningAShutPanelOpensIt();
+    void toggleActionOfAPinnedPanel();
     void screenReadersExpandAndCollapse();
 };
 
@@ -273,6 +320,23 @@ void tst_WorkInPanel::focusDoesNotHoldItOnTheHostsFace() {
     QCOMPARE(form.panel->Width(), Shut);
 }
 
+// The focus came into a page while the application was inactive, and keepOpenWhileFocused goes off
+// before the panel opened for it: the shut panel takes the focus itself, as a shutting slide does
+// (found by random use).
+void tst_WorkInPanel::aFocusNoLongerHoldingItLeavesTheShutPanel() {
+    QtWindow w;
+    w.show();
+    w.away(fixture->platform);
+    w.settle(fixture->platform);
+    fixture->platform.SetActive(false);
+    w.focus(w.lineEdit, Qt::OtherFocusReason);
+    w.panel->setKeepOpenWhileFocused(false);
+    fixture->platform.SetActive(true);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), Shut);
+    QCOMPARE(QApplication::focusWidget(), w.panel);
+}
+
 // A panel that shuts while a control on its page has the focus takes the focus itself: nothing typed
 // goes where nobody can see it.
 void tst_WorkInPanel::shuttingTakesTheFocusToThePanel() {
@@ -360,6 +424,34 @@ void tst_WorkInPanel::tabPassesOverUnseenControls() {
     QCOMPARE(QApplication::focusWidget(), expectedFocus);
 }
 
+// Where the controls that two panels hide lie by turns in the focus chain, Tab and Backtab go past all
+// of them at once to the first control in sight: a panel that passed the focus on to a control the other
+// panel hides had it passed back, from panel to panel, one round of the event loop each.
+void tst_WorkInPanel::focusPassesOverWhatEitherPanelHides_data() {
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab from the left panel's page") << true;
+    QTest::newRow("Backtab from the right panel") << false;
+}
+
+void tst_WorkInPanel::focusPassesOverWhatEitherPanelHides() {
+    QFETCH(bool, forward);
+    TwoPanelWindow w;
+    w.window.show();
+    QApplication::setActiveWindow(&w.window);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QWidget* from = forward ? static_cast<QWidget*>(w.seen[0]) : w.right;
+    QWidget* into = forward ? w.hidden[0] : w.hidden[3];
+    QWidget* expected = forward ? static_cast<QWidget*>(w.right) : w.seen[0];
+    from->setFocus(Qt::OtherFocusReason);
+    testing::flushEvents();
+
+    QSignalSpy moves(qApp, &QApplication::focusChanged);
+    into->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    testing::flushEvents();
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(moves.size(), 2); // into the hidden control, then on to the one in sight
+}
+
 // On the focused panel Enter (or Space) opens it, holds it and puts the focus on the page's first
 // control; Esc shuts it and gives the focus back.
 void tst_WorkInPanel::enterOpensEscShuts_data() {
@@ -430,6 +522,140 @@ void tst_WorkInPanel::ctrlTabSwitchesPagesInAPlainWindow() {
     w.focus(w.editor, Qt::MouseFocusReason); // outside the panel Ctrl+Tab is not the panel's
     QTest::keyClick(w.editor, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(w.panel->currentIndex(), 1);
+}
+
+// A third page for QtWindow's panel: none (a page without a control), a widget holding a line edit, or
+// a line edit itself given to addPage. Answers the control that takes the focus on it (or the panel).
+QWidget* addThirdPage(QtWindow& w, const QString& kind) {
+    if (kind == QLatin1String("no control")) {
+        new QLabel(QStringLiteral("Nichts zu tun"), w.panel->addPage(QStringLiteral("Leer")));
+        return w.panel;
+    }
+    auto* field = new QLineEdit;
+    if (kind == QLatin1String("a line edit given")) {
+        w.panel->addPage(field);
+        return field;
+    }
+    auto* widget = new QWidget;
+    auto* column = new QVBoxLayout(widget);
+    column->addWidget(new QLabel(QStringLiteral("Name")));
+    column->addWidget(field);
+    w.panel->addPage(widget);
+    return field;
+}
+
+// Qt's face: Ctrl+Tab and Ctrl+Shift+Tab in an open panel move the focus from the control on the old
+// page straight to the first control of the new page (or, where it has none, to the panel itself),
+// before the old page hides: the focus passes through nothing beside the panel, and a panel that the
+// focus or the keyboard holds open stays open.
+void tst_WorkInPanel::ctrlTabTakesTheFocusAlongAndKeepsItOpen_data() {
+    QTest::addColumn<bool>("byAction"); // opened by the toggle action, else by the focus alone
+    QTest::addColumn<int>("fromPage");  // the current page, with the focus on its first control
+    QTest::addColumn<bool>("back");     // Ctrl+Shift+Tab (as an X server sends it: Backtab)
+    QTest::addColumn<QString>("third"); // what the third page holds
+    QTest::newRow("Ctrl+Tab to the next page") << false << 0 << false << "no control";
+    QTest::newRow("Ctrl+Shift+Tab back") << false << 1 << true << "no control";
+    QTest::newRow("to a page without a control") << false << 1 << false << "no control";
+    QTest::newRow("held by the action, to a page without a control") << true << 1 << false << "no control";
+    QTest::newRow("held by the action, from a page without a control") << true << 2 << false << "no control";
+    QTest::newRow("to a widget given to addPage") << false << 1 << false << "a widget given";
+    QTest::newRow("back from a widget given to addPage") << false << 2 << true << "a line edit given";
+}
+
+void tst_WorkInPanel::ctrlTabTakesTheFocusAlongAndKeepsItOpen() {
+    QFETCH(bool, byAction);
+    QFETCH(int, fromPage);
+    QFETCH(bool, back);
+    QFETCH(QString, third);
+    QtWindow w;
+    QWidget* thirdFocus = addThirdPage(w, third);
+    const QList<QWidget*> firstControls = {w.lineEdit, w.secondEdit, thirdFocus};
+    w.show();
+    w.away(fixture->platform);
+    w.settle(fixture->platform);
+    w.panel->setCurrentIndex(fromPage);
+    w.focus(w.editor, Qt::MouseFocusReason);
+    if (byAction)
+        w.panel->toggleAction()->trigger();
+    else
+        w.focus(firstControls[fromPage]);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), OpenWidth);
+    QCOMPARE(QApplication::focusWidget(), firstControls[fromPage]);
+
+    QSignalSpy expanded(w.panel, &TZarelAnimationPanel::expandedChanged);
+    QSignalSpy moves(qApp, &QApplication::focusChanged);
+    const int toPage = (fromPage + (back ? 2 : 1)) % 3;
+    QWidget* from = QApplication::focusWidget();
+    if (back)
+        QTest::keyClick(from, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QTest::keyClick(from, Qt::Key_Tab, Qt::ControlModifier);
+    testing::flushEvents();
+    QCOMPARE(w.panel->currentIndex(), toPage);
+    QCOMPARE(QApplication::focusWidget(), firstControls[toPage]);
+    QCOMPARE(moves.size(), 1); // straight from the old page to the new one
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), OpenWidth); // [open] the pointer is away: the focus or the hold keeps it
+    QCOMPARE(expanded.size(), 0);
+    QCOMPARE(QApplication::focusWidget(), firstControls[toPage]);
+
+    // The hold ends with the focus leaving the panel.
+    w.focus(w.editor, Qt::MouseFocusReason);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), Shut);
+}
+
+// The toggle action, Enter and Space on the focused panel put the focus into the current page's first
+// control also where the page is a widget given to addPage (it lies beside the page that carries it).
+void tst_WorkInPanel::theKeysOpenIntoAWidgetGivenAsAPage_data() {
+    QTest::addColumn<int>("key"); // 0: the toggle action
+    QTest::addColumn<QString>("given");
+    for (const QString& given : {QStringLiteral("a widget given"), QStringLiteral("a line edit given")}) {
+        QTest::newRow(qPrintable(QStringLiteral("toggle action, %1").arg(given))) << 0 << given;
+        QTest::newRow(qPrintable(QStringLiteral("Enter, %1").arg(given))) << int(Qt::Key_Return) << given;
+    }
+    QTest::newRow("Space, a widget given") << int(Qt::Key_Space) << QStringLiteral("a widget given");
+}
+
+void tst_WorkInPanel::theKeysOpenIntoAWidgetGivenAsAPage() {
+    QFETCH(int, key);
+    QFETCH(QString, given);
+    QtWindow w;
+    QWidget* field = addThirdPage(w, given);
+    w.show();
+    w.away(fixture->platform);
+    w.settle(fixture->platform);
+    w.panel->setCurrentIndex(2);
+    w.focus(w.editor, Qt::MouseFocusReason);
+    if (key == 0) {
+        w.panel->toggleAction()->trigger();
+    } else {
+        w.focus(w.panel);
+        QTest::keyClick(w.panel, Qt::Key(key));
+    }
+    testing::flushEvents();
+    QCOMPARE(QApplication::focusWidget(), field);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), OpenWidth);
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+// The toggle action of a hidden panel leaves the focus where it is: Qt lets a control inside a hidden
+// widget take the focus, where nobody sees it, and it stayed there when its page went (found by random
+// use: the panel itself, hidden, cannot take it over).
+void tst_WorkInPanel::aHiddenPanelTakesNoFocus() {
+    QtWindow w;
+    w.show();
+    w.focus(w.editor, Qt::MouseFocusReason);
+    w.panel->hide();
+    w.panel->toggleAction()->trigger();
+    testing::flushEvents();
+    QVERIFY(w.panel->isExpanded());
+    QCOMPARE(QApplication::focusWidget(), w.editor);
+    w.panel->setCurrentIndex(1);
+    testing::flushEvents();
+    QCOMPARE(QApplication::focusWidget(), w.editor);
 }
 
 void tst_WorkInPanel::expandCollapseToggle() {
@@ -510,6 +736,31 @@ void tst_WorkInPanel::pinningAShutPanelOpensIt() {
     w.panel->setPinned(false);
     w.settle(fixture->platform);
     QCOMPARE(w.panel->Width(), Shut);
+}
+
+// The toggle action's check follows the panel also where the pin holds it: checked while pinned open,
+// and triggered then it shuts the panel, which lets go of the pin.
+void tst_WorkInPanel::toggleActionOfAPinnedPanel() {
+    QtWindow w;
+    w.show();
+    w.away(fixture->platform);
+    QAction* action = w.panel->toggleAction();
+    w.panel->setPinned(true);
+    w.settle(fixture->platform);
+    QVERIFY(action->isChecked());
+    QCOMPARE(w.panel->Width(), OpenWidth);
+
+    action->trigger();
+    QVERIFY(!action->isChecked());
+    QVERIFY(!w.panel->isPinned());
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), Shut);
+    QVERIFY(!action->isChecked());
+
+    action->trigger();
+    w.settle(fixture->platform);
+    QVERIFY(action->isChecked());
+    QCOMPARE(w.panel->Width(), OpenWidth);
 }
 
 void tst_WorkInPanel::screenReadersExpandAndCollapse() {

@@ -6,10 +6,11 @@
 
 namespace host {
 
-/// Holds back a control's painting and the realignment of its children for the length of a scope,
-/// so that a change made in several steps reaches the screen in one piece. Leaving the scope, also
-/// through an exception, releases the alignment (the children are realigned once), resumes painting
-/// and repaints the control with all its children in full.
+/// Holds back the painting of a control's window and the realignment of the control's children for the
+/// length of a scope, so that a change made in several steps reaches the screen in one piece. Leaving
+/// the scope, also through an exception, releases the alignment (the children are realigned once) and
+/// lets the window paint: what the change moved, sized or asked to have painted, once. Pixels that
+/// only moved are moved (Qt's own moves and static contents), not painted again.
 class ZAREL_HOST_CONTROLS_EXPORT TChangeBracket {
 public:
     explicit TChangeBracket(TControl& control);
@@ -17,7 +18,7 @@ public:
     TChangeBracket(const TChangeBracket&) = delete;
     TChangeBracket& operator=(const TChangeBracket&) = delete;
 
-    /// On leaving, repaints the control's parent in full as well, after the control.
+    /// On leaving, asks for the control's parent to be painted in full as well.
     void AlsoRedrawParent() { FRedrawParent = true; }
 
 private:

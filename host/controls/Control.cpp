@@ -4,6 +4,7 @@
 #include <zarel/host/platform/Platform.h>
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QSplitter>
@@ -449,14 +450,23 @@ bool TControl::PlacedInFreeArea() const {
 }
 
 TBounds TControl::FreeAreaPlacement(const TControl& child, const TFreeArea& area) const {
-    if (child.FAlign == TAlign::alCustom)
-        return CustomAlignPosition(child, clientAlignedBounds(area, {0, 0, 0, 0}));
+    if (child.FAlign == TAlign::alCustom) {
+        TCustomAlignEvent ask(clientAlignedBounds(area, {0, 0, 0, 0}), child.FBounds);
+        QCoreApplication::sendEvent(const_cast<TControl*>(&child), &ask);
+        return ask.Placed;
+    }
     return clientAlignedBounds(area,
                                child.FAlignWithMargins ? child.FMargins.Values() : TMarginValues{0, 0, 0, 0});
 }
 
-TBounds TControl::CustomAlignPosition(const TControl& child, const TBounds&) const {
-    return child.FBounds;
+TCustomAlignEvent::TCustomAlignEvent(const TBounds& freeRect, const TBounds& bounds)
+    : QEvent(EventType())
+    , FreeRect(freeRect)
+    , Placed(bounds) {}
+
+QEvent::Type TCustomAlignEvent::EventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 void TControl::ChildLeft(TControl* child, bool realign) {

@@ -5,6 +5,7 @@
 #include "Alignment.h"
 #include <zarel/host/core/Component.h>
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -52,6 +53,17 @@ public:
 /// keeps them (a width may be negative; the widget then shows nothing), within what a widget can hold
 /// (±kMaxBoundsValue, beyond which they are cut), children are placed by the host's alignment rule,
 /// and every call from Qt into the control is guarded.
+/// Asks a child aligned alCustom where it goes. Sent to the child in every alignment of its parent,
+/// with the rectangle that the side-aligned siblings leave free; a child that sets Placed goes there,
+/// any other stays where it is.
+class ZAREL_HOST_CONTROLS_EXPORT TCustomAlignEvent : public QEvent {
+public:
+    TCustomAlignEvent(const TBounds& freeRect, const TBounds& bounds);
+    static QEvent::Type EventType();
+    TBounds FreeRect;
+    TBounds Placed;
+};
+
 class ZAREL_HOST_CONTROLS_EXPORT TControl : public QWidget, public TComponent {
 public:
     explicit TControl(TComponent* owner);
@@ -164,9 +176,6 @@ protected:
     /// `bounds` within the widget's size limits (Qt's minimum and maximum sizes, which a style sheet
     /// may set too): the size that the widget will have.
     TBounds Constrained(const TBounds& bounds) const;
-    /// Where a child aligned alCustom goes, given the rectangle that the side-aligned children leave
-    /// free; the default leaves it where it is. Asked in every alignment of the children.
-    virtual TBounds CustomAlignPosition(const TControl& child, const TBounds& freeRect) const;
     /// A change that may move the control within its parent's alignment.
     void RequestAlign();
     /// Qt placed the widget where its bounds do not say: a layout placed it, or plain Qt code called

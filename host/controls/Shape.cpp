@@ -1,6 +1,7 @@
 #include "Shape.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 
 namespace host {
@@ -34,6 +35,9 @@ void TBrush::SetStyle(TBrushStyle value) {
 TShape::TShape(TComponent* owner)
     : TControl(owner) {
     SetWindowless();
+    // The fill and the outline's left and top bands stay where they are when the shape's size changes:
+    // Qt paints only what a new size uncovers, and resizeEvent adds the right and bottom bands.
+    setAttribute(Qt::WA_StaticContents);
     ApplyBounds({0, 0, 65, 65});
     Changed();
 }
@@ -45,6 +49,22 @@ void TShape::Changed() {
         FBrush.Style() == TBrushStyle::bsSolid && FPen.Style() == TPenStyle::psSolid && FPen.Width() > 0;
     setAttribute(Qt::WA_OpaquePaintEvent, coversAll);
     update();
+}
+
+void TShape::resizeEvent(QResizeEvent* event) {
+    TControl::resizeEvent(event);
+    const QSize old = event->oldSize();
+    if (!old.isValid())
+        return;
+    // The outline's band (or, with a clear pen, the unfilled last column and row) moves with the
+    // right and bottom edges: where it was and where it is now are painted again. The band reaches a
+    // pixel into what a larger size uncovers, so that Qt paints both in one pass.
+    const int band = FPen.Width() + 1;
+    const QSize now = event->size();
+    if (old.width() != now.width())
+        update(std::min(old.width(), now.width()) - band, 0, band + 1, now.height());
+    if (old.height() != now.height())
+        update(0, std::min(old.height(), now.height()) - band, now.width(), band + 1);
 }
 
 void TShape::paintEvent(QPaintEvent*) {

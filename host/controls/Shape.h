@@ -60,6 +60,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Only what a new size changes is painted again: the outline's right and bottom bands.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TPen FPen{this};

@@ -4,15 +4,20 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMessageBox>
-#include <QThread>
 #include <QTimer>
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// Qt 6.4 shows its Wayland display only through the platform's native interface.
+#include <QtGui/qpa/qplatformnativeinterface.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
+
+#include <dlfcn.h>
+
+struct wl_display;
 
 namespace host {
 
@@ -73,42 +78,43 @@ private:
     Clock::time_point FExpected; // when the next tick is due, while running
 };
 
-// How long the program waits at its end for Qt's Wayland threads to settle, at most; they settle within
-// a scheduling slice, and the limit only keeps a thread that never sleeps from holding up the exit.
-constexpr milliseconds kWaylandSettleLimit{2000};
-
-// Whether one of Qt's Wayland event threads is running or waiting for a processor: its state in the
-// kernel's list of the program's threads, which the threads' names tell apart.
-bool waylandThreadRunnable() {
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile file(tasks.filePath(task + QLatin1String("/stat")));
-        if (!file.open(QIODevice::ReadOnly))
-            continue; // the thread has ended
-        // "tid (name) state ...": the name may hold blanks and parentheses, the state follows the last ')'.
-        const QByteArray stat = file.readAll();
-        const qsizetype open = stat.indexOf('(');
-        const qsizetype close = stat.lastIndexOf(')');
-        if (open < 0 || close < open || close + 2 >= stat.size())
-            continue;
-        if (stat.mid(open + 1, close - open - 1).startsWith("WaylandEventThr") && stat.at(close + 2) == 'R')
-            return true;
-    }
-    return false;
+// Qt's own connection to the Wayland compositor, or null on any other platform.
+wl_display* waylandDisplay() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if QT_CONFIG(wayland)
+    if (auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>())
+        return wayland->display();
+#endif
+    return nullptr;
+#else
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+#endif
 }
 
-// Qt 6.4's Wayland client ends badly when its event thread has not yet run since the main thread last
-// dispatched: the main thread prepares the display's next read on the event thread's behalf and wakes
-// it, and if the display is torn down before that thread ran, it leaves without taking or cancelling
-// that read. The frame-callback thread's next read then waits for it forever, and the teardown waits
-// for that thread. A compositor's close request is dispatched just before the program ends, so on a
-// busy machine that thread often gets no processor in between. Once the event loop has ended, nothing
-// dispatches any more: the program lets Qt's Wayland threads run until each sleeps again (in its poll,
-// or waiting for a dispatch that will not come), which makes the teardown safe.
-void letWaylandThreadsSettle() {
-    const auto giveUp = Clock::now() + kWaylandSettleLimit;
-    while (waylandThreadRunnable() && Clock::now() < giveUp)
-        QThread::usleep(200);
+// Qt's Wayland client can hang in its teardown when its event thread has not yet run since the main
+// thread last dispatched: the main thread prepares the display's next read on that thread's behalf and
+// wakes it, and if the display is torn down before that thread ran, it leaves without taking or
+// cancelling that read. The frame-callback thread's next read then waits for it forever, and the
+// teardown waits for that thread. A compositor's close request is dispatched just before the program
+// ends, so a busy machine loses that race now and then.
+//
+// One round trip on the display once the event loop has ended settles it: the main thread's own read
+// cannot finish before every thread that prepared a read has read, the event thread included, and with
+// nothing dispatching any more, nobody prepares a read for that thread again. libwayland-client is
+// resolved from the copy Qt's Wayland plugin has loaded, so that programs that never run on Wayland do
+// not link it.
+void finishWaylandReads() {
+    wl_display* display = waylandDisplay();
+    if (!display)
+        return;
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    using Roundtrip = int (*)(wl_display*);
+    if (auto roundtrip = reinterpret_cast<Roundtrip>(dlsym(library, "wl_display_roundtrip")))
+        roundtrip(display);
+    dlclose(library);
 }
 
 } // namespace
@@ -144,7 +150,7 @@ void QtPlatform::FollowApplication() {
     FPointer = new PointerTracker(application, onlyOverOwnWindows ? PointerTracker::TReach::OverOwnWindows
                                                                   : PointerTracker::TReach::Anywhere);
     if (onlyOverOwnWindows)
-        QObject::connect(application, &QCoreApplication::aboutToQuit, FPointer, letWaylandThreadsSettle);
+        QObject::connect(application, &QCoreApplication::aboutToQuit, FPointer, finishWaylandReads);
     QObject::connect(application, &QGuiApplication::applicationStateChanged, FPointer,
                      [this](Qt::ApplicationState state) {
                          const bool active = state == Qt::ApplicationActive;

@@ -1,7 +1,8 @@
 // Working inside a side panel of a plain QMainWindow (zarel-work-in-panel), on Xvfb with openbox,
 // driven with xdotool: a combo box's list and a button's menu that reach beyond the panel's edge, a
 // modal message box, Tab into a page, Enter on the focused panel, Esc, the toggle actions' shortcuts,
-// expand() and collapse() from code, and Ctrl+Tab. Then the panels in the application's look: a dark
+// expand() and collapse() from code, and Ctrl+Tab (also into a page without a control and into a widget
+// given to addPage). Then the panels in the application's look: a dark
 // palette, and a right-to-left layout. What the program reports on stdout (its state lines) and the
 // panel's edge line and colours on the screen are both checked.
 #include "EndToEnd.h"
@@ -179,7 +180,8 @@ public:
                         &stacks);
             return QStringLiteral("the program did not end when its window was closed; since Alt+F4 it said "
                                   "[%1]; active window %2, focus %3\n%4")
-                .arg(FLines.mid(from).join(QStringLiteral(" | ")), active.trimmed(), focused.trimmed(), stacks);
+                .arg(FLines.mid(from).join(QStringLiteral(" | ")), active.trimmed(), focused.trimmed(),
+                     stacks);
         }
         if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
             return QStringLiteral("the program ended with exit code %1").arg(FProcess.exitCode());
@@ -281,6 +283,17 @@ public:
         return problem;
     }
 
+    // The focus moves reported since line `from`, against those expected in that order.
+    QString focusMovesSince(int from, const QStringList& expected) {
+        QStringList moves;
+        for (int i = find(QStringLiteral("focus "), from); i >= 0; i = find(QStringLiteral("focus "), i + 1))
+            moves << FLines.at(i);
+        return moves == expected
+                   ? QString()
+                   : QStringLiteral("the focus moved [%1], not [%2]")
+                         .arg(moves.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")));
+    }
+
     QString unexpectedSince(int from, const QString& prefix) {
         const int at = find(prefix, from);
         return at < 0 ? QString() : QStringLiteral("unexpected \"%1\"").arg(FLines.at(at));
@@ -346,6 +359,7 @@ private slots:
     void expandAndCollapseFromCode();
     void ctrlTabSwitchesPages();
     void ctrlTabFromInsideThePage();
+    void ctrlTabInAPanelOpenedFromTheKeyboard();
     void darkPalette();
     void rightToLeft();
 
@@ -604,19 +618,53 @@ void tst_WorkInPanel::ctrlTabSwitchesPages() {
 }
 
 // With the focus in a page's control of the open panel, Ctrl+Tab shows the next page with the focus on
-// its first control, and the panel stays open with the focus in it.
+// its first control, and Ctrl+Shift+Tab goes back: the focus goes straight from page to page (never
+// through the editor beside the panel), and the panel stays open without a report of shutting.
 void tst_WorkInPanel::ctrlTabFromInsideThePage() {
     CHECK(FProgram->key(QStringLiteral("F2")));
     CHECK(FProgram->expect(QStringLiteral("focus name")));
     CHECK(waitFor(toolsOpen, QStringLiteral("open after F2")));
 
+    const int from = FProgram->next();
     CHECK(FProgram->pressWith({QStringLiteral("ctrl")}, QStringLiteral("Tab")));
     CHECK(FProgram->expectAll({QStringLiteral("current tools 1"), QStringLiteral("focus search")}));
     CHECK(FProgram->release({QStringLiteral("ctrl")}));
-    const int from = FProgram->next();
-    const QString problem = firstOf({staysOpen(QStringLiteral("open after switching pages"), 600),
-                                     FProgram->unexpectedSince(from, QStringLiteral("focus "))});
+    CHECK(FProgram->pressWith({QStringLiteral("ctrl"), QStringLiteral("shift")}, QStringLiteral("Tab")));
+    CHECK(FProgram->expectAll({QStringLiteral("current tools 0"), QStringLiteral("focus name")}));
+    CHECK(FProgram->release({QStringLiteral("ctrl"), QStringLiteral("shift")}));
+    const QString problem = firstOf(
+        {staysOpen(QStringLiteral("open after switching pages"), 600),
+         FProgram->focusMovesSince(from, {QStringLiteral("focus search"), QStringLiteral("focus name")}),
+         FProgram->unexpectedSince(from, QStringLiteral("expanded "))});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// The right panel opened from the keyboard with the focus in its list: Ctrl+Tab shows a page without a
+// control (the focus rests on the panel itself), then a widget given to addPage (the focus goes into its
+// line edit); the panel stays open and the focus never leaves it. F3 shuts it, and F3 again opens it
+// with the focus in the given widget's line edit.
+void tst_WorkInPanel::ctrlTabInAPanelOpenedFromTheKeyboard() {
+    CHECK(FProgram->key(QStringLiteral("F3")));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded notes 1"), QStringLiteral("focus list"),
+                               QStringLiteral("finished notes open")}));
+    const int from = FProgram->next();
+    CHECK(FProgram->pressWith({QStringLiteral("ctrl")}, QStringLiteral("Tab")));
+    CHECK(FProgram->expectAll({QStringLiteral("current notes 1"), QStringLiteral("focus notes")}));
+    CHECK(FProgram->release({QStringLiteral("ctrl")}));
+    CHECK(FProgram->pressWith({QStringLiteral("ctrl")}, QStringLiteral("Tab")));
+    CHECK(FProgram->expectAll({QStringLiteral("current notes 2"), QStringLiteral("focus entry")}));
+    CHECK(FProgram->release({QStringLiteral("ctrl")}));
+    QTest::qWait(600);
+    CHECK(firstOf(
+        {FProgram->focusMovesSince(from, {QStringLiteral("focus notes"), QStringLiteral("focus entry")}),
+         FProgram->unexpectedSince(from, QStringLiteral("expanded "))}));
+
+    CHECK(FProgram->key(QStringLiteral("F3")));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded notes 0"), QStringLiteral("focus editor"),
+                               QStringLiteral("finished notes shut")}));
+    CHECK(FProgram->key(QStringLiteral("F3")));
+    CHECK(FProgram->expectAll({QStringLiteral("expanded notes 1"), QStringLiteral("focus entry"),
+                               QStringLiteral("finished notes open")}));
 }
 
 // Fusion with a dark palette: the strip, the header, the title and the page take the palette's

@@ -2,7 +2,8 @@
 // editor between a left panel "Werkzeuge" (a page of controls: a line edit, a combo box whose list is
 // wider than the panel, a button with a menu wider than the panel, a button that opens a modal
 // message box; and a second page) and a right panel "Notizen". The panels' toggle actions sit in the
-// "Ansicht" menu with F2 and F3.
+// "Ansicht" menu with F2 and F3. The right panel's pages: a list, a page without a control, and a
+// widget given to addPage that holds a line edit ("entry").
 //
 // It tells what happens as lines on stdout:
 //   central X Y W H            the central widget inside the window's client area (once, at start)
@@ -227,6 +228,15 @@ int main(int argc, char* argv[]) {
     list->setObjectName(QStringLiteral("list"));
     list->addItems({QStringLiteral("Einkaufen"), QStringLiteral("Anrufen")});
     (new QVBoxLayout(list->parentWidget()))->addWidget(list);
+    // A page with nothing to focus, and a widget given as a page.
+    (new QVBoxLayout(notes->addPage(QStringLiteral("Hinweis"))))
+        ->addWidget(new QLabel(QStringLiteral("Nichts zu tun.")));
+    auto* given = new QWidget;
+    given->setWindowTitle(QStringLiteral("Neu"));
+    auto* entry = new QLineEdit(given);
+    entry->setObjectName(QStringLiteral("entry"));
+    (new QVBoxLayout(given))->addWidget(entry);
+    notes->addPage(given);
 
     row->addWidget(tools);
     row->addWidget(editor, 1);

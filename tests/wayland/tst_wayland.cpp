@@ -6,11 +6,8 @@
 //
 // The headless output draws the pointer into the pictures: where a check reads pixels, the pointer
 // rests elsewhere (beside the strip's caption, low in the open panel, or outside the window).
-#include "EndToEnd.h"
+#include "WaylandDemo.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineF>
 #include <QProcess>
 #include <QStandardPaths>
@@ -28,8 +25,6 @@ namespace {
 constexpr int kQuietMs = 1000;
 // The longest step of the pointer between two motion events when it glides, as a hand moves it.
 constexpr double kGlideStep = 20;
-// How long a tool (grim, swaymsg, virtual-pointer) may take to answer.
-constexpr int kToolMs = 10000;
 
 // Pointer places in the window, clear of the pixels the checks read (see above).
 const QPoint kBesideLeftCaption(3, 300);               // over the left strip, left of the captions
@@ -103,109 +98,6 @@ private:
     QProcess FProcess;
     QPoint FOrigin;
     std::optional<QPoint> FAt;
-};
-
-// The demonstration program and its window on the compositor.
-class WaylandDemo {
-public:
-    static inline const QString NoWindow = QStringLiteral("the compositor shows no window of the demo");
-
-    ~WaylandDemo() {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.kill();
-            FProcess.waitForFinished();
-        }
-    }
-
-    QString start() {
-        FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-        FProcess.start(demoProgram(), {});
-        if (!FProcess.waitForStarted(kToolMs))
-            return QStringLiteral("cannot start the demo: %1").arg(FProcess.errorString());
-        QString problem;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                if (FProcess.state() != QProcess::Running)
-                    return true;
-                problem = locate();
-                return problem.isEmpty();
-            },
-            kDeadlineMs);
-        if (FProcess.state() != QProcess::Running)
-            return QStringLiteral("the demo ended (exit code %1) before showing its window")
-                .arg(FProcess.exitCode());
-        return shown ? QString() : problem;
-    }
-
-    // Asks the compositor to close the window, as its close button would; the program must end with
-    // exit code 0.
-    QString close() {
-        const QString refused =
-            runTool(QStringLiteral("swaymsg"), {QStringLiteral("[pid=%1] kill").arg(FProcess.processId())});
-        if (!refused.isEmpty())
-            return refused;
-        if (!FProcess.waitForFinished(kToolMs)) {
-            // Two different faults: the program ignored the request, or it let its window go and then
-            // hung on the way out (Qt 6.4's Wayland client can, in the teardown of its event threads,
-            // when the machine is very busy).
-            if (locate() == NoWindow)
-                return QStringLiteral("the demo closed its window but did not end");
-            return QStringLiteral("the demo kept its window when the compositor closed it");
-        }
-        if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
-            return QStringLiteral("the demo ended with exit code %1").arg(FProcess.exitCode());
-        return {};
-    }
-
-    QRect client() const { return FClient; }
-
-    // The window's client area as the output shows it now.
-    QImage grab() const {
-        QProcess grim;
-        grim.start(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-g"),
-                                            QStringLiteral("%1,%2 %3x%4")
-                                                .arg(FClient.x())
-                                                .arg(FClient.y())
-                                                .arg(FClient.width())
-                                                .arg(FClient.height()),
-                                            QStringLiteral("-")});
-        if (!grim.waitForFinished(kToolMs) || grim.exitCode() != 0)
-            return {};
-        return QImage::fromData(grim.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
-    }
-
-private:
-    // Finds the program's window in the compositor's tree: its place on the output and the client
-    // area inside it.
-    QString locate() {
-        QString tree;
-        const QString problem = runTool(QStringLiteral("swaymsg"), {"-t", "get_tree", "-r"}, &tree);
-        if (!problem.isEmpty())
-            return problem;
-        const std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) {
-            if (node.value(QStringLiteral("pid")).toInteger() == FProcess.processId())
-                return node;
-            for (const char* children : {"nodes", "floating_nodes"})
-                for (const QJsonValue& child : node.value(QLatin1String(children)).toArray())
-                    if (const QJsonObject found = find(child.toObject()); !found.isEmpty())
-                        return found;
-            return QJsonObject();
-        };
-        const QJsonObject window = find(QJsonDocument::fromJson(tree.toUtf8()).object());
-        if (window.isEmpty())
-            return NoWindow;
-        const auto rect = [&](const char* name) {
-            const QJsonObject r = window.value(QLatin1String(name)).toObject();
-            return QRect(r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(),
-                         r.value(QStringLiteral("width")).toInt(), r.value(QStringLiteral("height")).toInt());
-        };
-        const QRect inside = rect("window_rect");
-        FClient = inside.translated(rect("rect").topLeft());
-        return {};
-    }
-
-    QProcess FProcess;
-    QRect FClient;
 };
 
 // The left panel shut: its edge line at 26 and the central panel's face beside it.
