@@ -27,10 +27,13 @@ namespace zarel {
 using namespace host;
 
 namespace {
-// Shown when a panel is asked to dock at its top or bottom edge.
+// Shown when a panel of the host's face is asked to dock at its top or bottom edge.
 QString SSideNotSupported() {
     return QStringLiteral("Noch nicht untersützt");
 }
+// The strip's extent across the panel's edge: its width at the left or the right, its height at the
+// top or the bottom.
+constexpr int StripBreadth = TZarelAnimationPanel::CollapsedWidth - 1;
 } // namespace
 
 TZarelAnimationPanelPrivate::TZarelAnimationPanelPrivate(TZarelAnimationPanel& panel)
@@ -181,6 +184,14 @@ void TZarelAnimationPanel::Resize() {
     } else if (side == TZarelAnimationPanelTyp::apRight) {
         d->FHeader->SetBounds(3, 2, W - 29, 25);
         d->FBevel->SetBounds(0, 0, 1, H + 1);
+    } else if (side == TZarelAnimationPanelTyp::apTop) {
+        // Above its page, the header moves with the inner edge as the page does, out from under the
+        // strip.
+        d->FHeader->SetBounds(2, H - d->OpenedExtent() + 28, W - 4, 25);
+        d->FBevel->SetBounds(0, H - 1, W + 1, 1);
+    } else {
+        d->FHeader->SetBounds(2, 3, W - 4, 25);
+        d->FBevel->SetBounds(0, 0, W + 1, 1);
     }
     d->PlaceResizeGrip();
 }
@@ -216,27 +227,62 @@ TZarelAnimationPanelTyp TZarelAnimationPanelPrivate::PhysicalTyp() const {
 void TZarelAnimationPanelPrivate::ApplySide() {
     q.DisableAlign();
     const TFinally aligned([this] { q.EnableAlign(); });
-    if (PhysicalTyp() == TZarelAnimationPanelTyp::apLeft)
-        ApplyTypLeft();
+    // The extent across the edge goes with the panel from one edge to the other.
+    const bool wasVertical = q.Align() == TAlign::alTop || q.Align() == TAlign::alBottom;
+    const int extent = wasVertical ? q.Height() : q.Width();
+    const bool vertical = SlidesVertically();
+    // In a layout the panel keeps to its strip across its edge and takes the length it is given along it.
+    if (vertical)
+        q.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     else
-        ApplyTypRight();
+        q.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    ApplyTyp(PhysicalTyp());
+    if (vertical && !wasVertical)
+        q.SetBounds(q.Left(), q.Top(), q.Width(), extent);
+    else if (!vertical && wasVertical)
+        q.SetBounds(q.Left(), q.Top(), extent, q.Height());
     FCaption->SetTyp(PhysicalTyp());
     FCaption->UpdateTabs();
     for (TZarelAnimationPanelTabsheet* page : FPages->Items())
         SetPageMargins(page);
     q.Resize();
     HeaderResize();
-    // In a layout a right panel grows from its slot's right edge, a left one from its left edge.
+    // In a layout a panel grows from its slot's edge on its own side.
     if (FLayoutSlot.isValid() && q.PlacedByLayout())
-        PlaceInSlot(q.Width());
+        PlaceInSlot(extent);
+    q.updateGeometry();
 }
 
-int TZarelAnimationPanelPrivate::OpenedWidth() const {
-    return q.Constrained({0, 0, FMaxWidth, 0}).Width;
+bool TZarelAnimationPanelPrivate::SlidesVertically() const {
+    return FTyp == TZarelAnimationPanelTyp::apTop || FTyp == TZarelAnimationPanelTyp::apBottom;
 }
 
-int TZarelAnimationPanelPrivate::ShutWidth() const {
-    return q.Constrained({0, 0, TZarelAnimationPanel::CollapsedWidth, 0}).Width;
+int TZarelAnimationPanelPrivate::Extent() const {
+    return SlidesVertically() ? q.Height() : q.Width();
+}
+
+void TZarelAnimationPanelPrivate::SetExtent(int value) {
+    if (!SlidesVertically()) {
+        q.SetWidth(value);
+        return;
+    }
+    if (FLayoutSlot.isValid() && q.PlacedByLayout())
+        PlaceInSlot(q.Constrained({0, 0, 0, value}).Height);
+    else
+        q.SetHeight(value);
+    if (q.IsDesigning())
+        SetMaxWidth(q.Height());
+    UpdateLayoutWidth();
+}
+
+int TZarelAnimationPanelPrivate::OpenedExtent() const {
+    return SlidesVertically() ? q.Constrained({0, 0, 0, FMaxWidth}).Height
+                              : q.Constrained({0, 0, FMaxWidth, 0}).Width;
+}
+
+int TZarelAnimationPanelPrivate::ShutExtent() const {
+    constexpr int shut = TZarelAnimationPanel::CollapsedWidth;
+    return SlidesVertically() ? q.Constrained({0, 0, 0, shut}).Height : q.Constrained({0, 0, shut, 0}).Width;
 }
 
 void TZarelAnimationPanelPrivate::ShowInFront(TZarelAnimationPanelTabsheet* page, bool inFront) {
@@ -248,11 +294,20 @@ void TZarelAnimationPanelPrivate::ShowInFront(TZarelAnimationPanelTabsheet* page
 }
 
 TBounds TZarelAnimationPanelPrivate::PagePlacement(const TControl& page, const TBounds& freeRect) const {
-    // The free rectangle of the open panel is wider than today's by what the panel has still to open.
+    // The free rectangle of the open panel is larger than today's by what the panel has still to open.
     const TMarginValues& m = page.Margins().Values();
-    const int openFreeWidth = freeRect.Width + OpenedWidth() - q.Width();
+    const TZarelAnimationPanelTyp side = PhysicalTyp();
+    if (SlidesVertically()) {
+        const int openFreeHeight = freeRect.Height + OpenedExtent() - q.Height();
+        const int height = openFreeHeight - m.Top - m.Bottom;
+        const int top = side == TZarelAnimationPanelTyp::apBottom
+                            ? freeRect.Top + m.Top
+                            : freeRect.Top + freeRect.Height - m.Bottom - height;
+        return {freeRect.Left + m.Left, top, freeRect.Width - m.Left - m.Right, height};
+    }
+    const int openFreeWidth = freeRect.Width + OpenedExtent() - q.Width();
     const int width = openFreeWidth - m.Left - m.Right;
-    const int left = PhysicalTyp() == TZarelAnimationPanelTyp::apRight
+    const int left = side == TZarelAnimationPanelTyp::apRight
                          ? freeRect.Left + m.Left
                          : freeRect.Left + freeRect.Width - m.Right - width;
     return {left, freeRect.Top + m.Top, width, freeRect.Height - m.Top - m.Bottom};
@@ -264,42 +319,78 @@ void TZarelAnimationPanelPrivate::KeepStripOverPages() {
 }
 
 void TZarelAnimationPanelPrivate::SetPageMargins(TZarelAnimationPanelTabsheet* page) {
-    const TZarelAnimationPanelTyp side = PhysicalTyp();
-    if (side == TZarelAnimationPanelTyp::apLeft)
+    // At the top and the bottom the header lies between the strip and the page, or between the inner
+    // edge and the page: above the page either way.
+    switch (PhysicalTyp()) {
+    case TZarelAnimationPanelTyp::apLeft:
         page->Margins().SetBounds(0, 29, 3, 2);
-    else if (side == TZarelAnimationPanelTyp::apRight)
+        break;
+    case TZarelAnimationPanelTyp::apRight:
         page->Margins().SetBounds(3, 29, 0, 2);
+        break;
+    case TZarelAnimationPanelTyp::apTop:
+        page->Margins().SetBounds(2, 29, 2, 3);
+        break;
+    case TZarelAnimationPanelTyp::apBottom:
+        page->Margins().SetBounds(2, 30, 2, 0);
+        break;
+    }
 }
 
 void TZarelAnimationPanel::SetTyp(TZarelAnimationPanelTyp value) {
-    if (value != TZarelAnimationPanelTyp::apLeft && value != TZarelAnimationPanelTyp::apRight) {
+    const bool sideEdge =
+        value == TZarelAnimationPanelTyp::apLeft || value == TZarelAnimationPanelTyp::apRight;
+    if (!sideEdge && !d->FQtFace) {
         platform().MessageBox(SSideNotSupported(), TMessageKind::Information);
         return;
     }
     const bool changed = value != d->FTyp;
     d->FTyp = value;
-    if (d->PhysicalTyp() == TZarelAnimationPanelTyp::apLeft)
-        d->ApplyTypLeft();
-    else
-        d->ApplyTypRight();
-    d->FCaption->SetTyp(d->PhysicalTyp());
+    if (d->FQtFace) {
+        // Qt's face lays the whole panel out for the new side at once.
+        d->ApplySide();
+    } else {
+        if (d->PhysicalTyp() == TZarelAnimationPanelTyp::apLeft)
+            d->ApplyTypLeft();
+        else
+            d->ApplyTypRight();
+        d->FCaption->SetTyp(d->PhysicalTyp());
+    }
     if (changed)
         emit sideChanged(side());
 }
 
 void TZarelAnimationPanelPrivate::ApplyTypLeft() {
-    q.SetAlign(TAlign::alLeft);
-    FCaption->Margins().SetBounds(0, 29, 0, 2);
-    FCaption->SetAlign(TAlign::alLeft);
+    ApplyTyp(TZarelAnimationPanelTyp::apLeft);
 }
 
 void TZarelAnimationPanelPrivate::ApplyTypRight() {
-    q.SetAlign(TAlign::alRight);
-    FCaption->Margins().SetBounds(0, 29, 0, 2);
-    FCaption->SetAlign(TAlign::alRight);
+    ApplyTyp(TZarelAnimationPanelTyp::apRight);
+}
+
+void TZarelAnimationPanelPrivate::ApplyTyp(TZarelAnimationPanelTyp side) {
+    static constexpr TAlign aligns[] = {TAlign::alLeft, TAlign::alRight, TAlign::alTop, TAlign::alBottom};
+    const TAlign align = aligns[int(side)];
+    q.SetAlign(align);
+    // Along the left or the right edge the strip leaves the header's row free; along the top or the
+    // bottom it runs the whole width, 26 px high.
+    if (side == TZarelAnimationPanelTyp::apTop || side == TZarelAnimationPanelTyp::apBottom) {
+        FCaption->Margins().SetBounds(0, 0, 0, 0);
+        FCaption->SetHeight(StripBreadth);
+    } else {
+        FCaption->Margins().SetBounds(0, 29, 0, 2);
+        FCaption->SetWidth(StripBreadth);
+    }
+    FCaption->SetAlign(align);
 }
 
 void TZarelAnimationPanel::SetWidth(int value) {
+    // At the top or the bottom the width is the length along the edge, which the alignment or the
+    // layout gives.
+    if (d->SlidesVertically()) {
+        TCustomPanel::SetWidth(value);
+        return;
+    }
     // In a layout a right panel grows and shrinks from its slot's right edge: placed at once where the
     // width that Qt allows puts it.
     if (d->FLayoutSlot.isValid() && PlacedByLayout())
@@ -311,11 +402,22 @@ void TZarelAnimationPanel::SetWidth(int value) {
     d->UpdateLayoutWidth();
 }
 
-void TZarelAnimationPanelPrivate::PlaceInSlot(int width) {
-    const int left = PhysicalTyp() == TZarelAnimationPanelTyp::apRight
-                         ? FLayoutSlot.x() + FLayoutSlot.width() - width
-                         : FLayoutSlot.x();
-    q.SetBounds(left, FLayoutSlot.y(), width, FLayoutSlot.height());
+void TZarelAnimationPanelPrivate::PlaceInSlot(int extent) {
+    const QRect& slot = FLayoutSlot;
+    switch (PhysicalTyp()) {
+    case TZarelAnimationPanelTyp::apLeft:
+        q.SetBounds(slot.x(), slot.y(), extent, slot.height());
+        break;
+    case TZarelAnimationPanelTyp::apRight:
+        q.SetBounds(slot.x() + slot.width() - extent, slot.y(), extent, slot.height());
+        break;
+    case TZarelAnimationPanelTyp::apTop:
+        q.SetBounds(slot.x(), slot.y(), slot.width(), extent);
+        break;
+    case TZarelAnimationPanelTyp::apBottom:
+        q.SetBounds(slot.x(), slot.y() + slot.height() - extent, slot.width(), extent);
+        break;
+    }
 }
 
 void TZarelAnimationPanelPrivate::HoldAlignWhileLoading() {

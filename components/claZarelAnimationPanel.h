@@ -12,6 +12,7 @@
 #include <QSize>
 
 class QAction;
+class QIcon;
 
 #include <cstddef>
 #include <memory>
@@ -30,10 +31,10 @@ class TZarelAnimationPanelPrivate;
 class TZarelAnimationPanelTabsheet;
 class TZarelShapePanel;
 
-/// The animated side page panel: docked to the left or right edge of its parent, it holds pages of
-/// which one shows, a strip of tabs along its outer edge and a header with a title and a pin button.
-/// It lies shut, 27 pixels wide, and slides open while the pointer is over it (or, on the host's
-/// face, anywhere on its side of its inner edge), unless it is pinned. How it opens (hover or click,
+/// The animated side page panel: docked to an edge of its parent, it holds pages of which one shows, a
+/// strip of tabs along its outer edge and a header with a title and a pin button. It lies shut,
+/// 27 pixels across, and slides open while the pointer is over it (or, on the host's face, anywhere
+/// on its side of its inner edge), unless it is pinned. How it opens (hover or click,
 /// delays, a press outside), how fast it slides, whether its edge can be dragged and what of it an
 /// application keeps between runs (saveState) are properties.
 ///
@@ -80,10 +81,19 @@ class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanel : public host::TCustomPanel {
     Q_PROPERTY(int slideStep READ slideStep WRITE setSlideStep NOTIFY slideStepChanged)
     /// Whether the inner edge of the open panel can be dragged. Notify: resizableChanged().
     Q_PROPERTY(bool resizable READ isResizable WRITE setResizable NOTIFY resizableChanged)
+    /// Whether the tabs show icons, captions or both (Qt::ToolButtonIconOnly: icons alone on purpose).
+    /// Notify: tabButtonStyleChanged().
+    Q_PROPERTY(Qt::ToolButtonStyle tabButtonStyle READ tabButtonStyle WRITE setTabButtonStyle NOTIFY
+                   tabButtonStyleChanged)
+    /// Whether the user can drag a tab along the strip to another place. Notify: tabsMovableChanged().
+    Q_PROPERTY(bool tabsMovable READ tabsMovable WRITE setTabsMovable NOTIFY tabsMovableChanged)
 
 public:
-    /// The edge of the parent that the panel docks to.
-    enum class Side { Left, Right };
+    /// The edge of the parent that the panel docks to. At the top or the bottom the strip runs along
+    /// that edge with its captions reading across, and the panel slides down or up: its extent across
+    /// the edge (openWidth, CollapsedWidth, slideStep, the edge drag) is a height there. Only Qt's face
+    /// docks at the top or the bottom.
+    enum class Side { Left, Right, Top, Bottom };
     Q_ENUM(Side)
     /// What opens a panel that is not pinned: the pointer resting over it, or a click on a tab.
     enum class OpenTrigger { Hover, Click };
@@ -102,7 +112,8 @@ public:
     /// The widest a panel opens: no screen shows a wider window than the form reader accepts, and a
     /// wider one would ask the window system for a picture of gigabytes.
     static constexpr int MaximumOpenWidth = 8192;
-    /// The height a layout should give the panel at least: its header and one tab.
+    /// The length along its edge that a layout should give the panel at least (a height at the left
+    /// or the right, a width at the top or the bottom): its header and one tab.
     static constexpr int MinimumLayoutHeight = 96;
     /// The longest hoverDelay and leaveDelay, in milliseconds: a panel that waits longer than a
     /// minute is a mistake, not a wish.
@@ -142,10 +153,10 @@ public:
     /// again. Unlike SetFixed, which only shows the pin, it couples the hover watch as a click does,
     /// and does nothing for an unchanged value.
     void setPinned(bool pinned);
-    /// The width every expand goes to (the host's MaxWidth).
+    /// The width every expand goes to (the host's MaxWidth); at the top or the bottom, the height.
     int openWidth() const;
-    /// Sets the width every expand goes to, from CollapsedWidth to MaximumOpenWidth; an open panel takes
-    /// it at once, and one that is wider in a slide is narrowed to it.
+    /// Sets the extent every expand goes to, from CollapsedWidth to MaximumOpenWidth; an open panel
+    /// takes it at once, and one that is wider (or higher) in a slide is narrowed to it.
     void setOpenWidth(int width);
     /// The position of the page shown, or -1 (the host's TabIndex).
     int currentIndex() const;
@@ -158,19 +169,26 @@ public:
     /// The text in the header ("AnimationPanel" unless set).
     QString title() const;
     void setTitle(const QString& title);
-    /// The edge the panel docks to (the host's Typ, which also knows sides that are not supported).
+    /// The edge the panel docks to (the host's Typ). The host's face docks at the left or the right
+    /// only: there setSide(Top) and setSide(Bottom) show the host's message and change nothing.
     Side side() const;
     void setSide(Side side);
     /// A new, empty page at the end, with `caption` on its tab, for the caller's layout and widgets; the
     /// first page added becomes the current one.
     TZarelAnimationPanelTabsheet* addPage(const QString& caption);
+    /// The same with `icon` on the tab before the caption.
+    TZarelAnimationPanelTabsheet* addPage(const QIcon& icon, const QString& caption);
     /// Adds `page` at the end: a TZarelAnimationPanelTabsheet joins as it is; any other widget is carried
     /// by a page of its own, with the widget's window title on the tab. (uic adds the pages of a form
     /// designed in Qt Designer so.)
     Q_INVOKABLE void addPage(QWidget* page);
+    /// Adds `page` as addPage does, with `icon` and `caption` on its tab (as QTabWidget::addTab).
+    void addPage(QWidget* page, const QIcon& icon, const QString& caption);
     /// Adds `page` as addPage does, at position `index` of the pages. Unlike the host's InsertPage,
     /// which only lists a page that has already joined the panel at the end, this one makes it join.
     void insertPage(int index, QWidget* page);
+    /// The same with `icon` and `caption` on its tab (as QTabWidget::insertTab).
+    void insertPage(int index, QWidget* page, const QIcon& icon, const QString& caption);
     /// Takes the page at `index` out of the panel without deleting anything: the widget given for it
     /// (the page, or the widget that a page made for it carried) stays a hidden child of the panel and
     /// goes with it, as QTabWidget::removeTab and QToolBox::removeItem leave theirs; addPage takes it
@@ -235,6 +253,22 @@ public:
     bool isResizable() const;
     void setResizable(bool resizable);
 
+    /// What the tabs show of their pages' icons and captions, named as Qt names it for its tool
+    /// buttons. Qt::ToolButtonTextBesideIcon (the default; also TextUnderIcon, for which a tab has no
+    /// room): the icon before the caption, the icon alone where the caption does not fit beside it;
+    /// Qt::ToolButtonIconOnly: the icon alone (a page without an icon shows its caption);
+    /// Qt::ToolButtonTextOnly: the caption alone; Qt::ToolButtonFollowStyle: what the style's
+    /// SH_ToolButtonStyle says. A tab that shows less than its whole caption has it as its tooltip.
+    /// The host's face shows captions only.
+    Qt::ToolButtonStyle tabButtonStyle() const;
+    void setTabButtonStyle(Qt::ToolButtonStyle style);
+    /// Whether the user may drag a tab along the strip to another place, as QTabBar::movable (false by
+    /// default): the page moves in the page order as insertPage would put it there, pageMoved reports
+    /// each move, and the current page stays the current one. A press that does not move selects as
+    /// always.
+    bool tabsMovable() const;
+    void setTabsMovable(bool movable);
+
     /// The pin, the open width and the current page, to be kept between runs (in QSettings, say) and
     /// given back to restoreState(), as QSplitter::saveState.
     Q_INVOKABLE QByteArray saveState() const;
@@ -277,9 +311,14 @@ signals:
     void slideStepChanged(int step);
     void resizableChanged(bool resizable);
     void keepOpenWhileFocusedChanged(bool keep);
+    void tabButtonStyleChanged(Qt::ToolButtonStyle style);
+    void tabsMovableChanged(bool movable);
+    /// A page has moved from position `from` to position `to` of the pages (a tab dragged along the
+    /// strip), as QTabBar::tabMoved.
+    void pageMoved(int from, int to);
     /// When an opening or a shutting slide starts.
     void expandedChanged(bool expanded);
-    /// After every slide step, with the new width (OnAnimate).
+    /// After every slide step, with the new width (at the top or the bottom, height) (OnAnimate).
     void stepped(int width);
     /// When a slide has come to its end, open or shut (OnStateChange).
     void slideFinished(bool open);
@@ -296,7 +335,8 @@ public:
     int MaxWidth() const;
 
     TZarelAnimationPanelTyp Typ() const;
-    /// Left and right only; another side shows "Noch nicht untersützt" and changes nothing.
+    /// Left and right only on the host's face; another side shows "Noch nicht untersützt" and changes
+    /// nothing. Qt's face takes all four (as setSide).
     void SetTyp(TZarelAnimationPanelTyp value);
     /// Pinned: the pin button shows the upright pin. Only a click couples it to the hover watch (Qt's
     /// setPinned couples it too).
@@ -369,9 +409,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    /// In a layout or a splitter, the slot it gives is the panel's place and height, not its width;
-    /// the same for the size of a panel that is a window of its own, and on Qt's face for a geometry
-    /// that Qt code sets.
+    /// In a layout or a splitter, the slot it gives is the panel's place and its length along its edge,
+    /// not its extent across it (its width at the left or the right); the same for the size of a panel
+    /// that is a window of its own, and on Qt's face for a geometry that Qt code sets.
     void PlacedByQt(const QRect& geometry) override;
 
 private:

@@ -163,7 +163,7 @@ public:
         const QPoint local = strip->mapFromGlobal(QPoint(x, y));
         if (!strip->rect().contains(local))
             return nullptr;
-        const std::optional<int> index = strip->PageIndexAt(local.y());
+        const std::optional<int> index = strip->PageIndexAt(local);
         TZarelAnimationPanel* panel = this->panel();
         if (!index || !panel || *index < 0 || *index >= panel->PageCount())
             return nullptr;

@@ -4,20 +4,25 @@
 #include "claZarelAnimationPanelAccessible.h"
 #include "claZarelAnimationPanelLook_p.h"
 #include "claZarelAnimationPanelTabSheet.h"
+#include "claZarelAnimationPanel_p.h"
 #include <zarel/host/platform/Platform.h>
 
 #include <zarel/host/core/Finally.h>
 #include <zarel/host/graphics/Bitmap32.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zarel {
 
@@ -27,14 +32,39 @@ namespace {
 // The gaps of the focus frame leave the pixel as it was.
 constexpr TColor32 FocusGapColor = 0x00000000;
 constexpr int CaptionRise = 5;
+// A page's icon on its tab: Qt's small icon size, and the gap between it and the caption.
+constexpr int TabIconSize = 16;
+constexpr int IconGap = 4;
 
 // nearest(x): the integer nearest to x, ties to the even one (the default rounding mode).
 long long nearestInteger(long double x) {
     return std::llrint(x);
 }
 
-// The rows of the top and bottom edge of tab i's outline (Y1, Y2). The product and the sum in
-// extended precision, as the tab boundaries were always computed.
+// The strip's two directions. Along it the tabs follow each other (down a strip at the left or the
+// right, rightwards at the top or the bottom), across it they reach from the panel's outer edge to its
+// pages. The tabs are computed in these terms, and a strip at the left or the right draws exactly as
+// it always has: there "along" is y and "across" is x.
+struct StripAxes {
+    bool horizontal = false; // the strip lies along the top or the bottom edge
+    // The panel's outer edge at the start of the across direction (left, top).
+    bool outerAtStart = true;
+
+    explicit StripAxes(TZarelAnimationPanelTyp typ)
+        : horizontal(typ == TZarelAnimationPanelTyp::apTop || typ == TZarelAnimationPanelTyp::apBottom)
+        , outerAtStart(typ == TZarelAnimationPanelTyp::apLeft || typ == TZarelAnimationPanelTyp::apTop) {}
+
+    int Length(const QSize& size) const { return horizontal ? size.width() : size.height(); }
+    int Breadth(const QSize& size) const { return horizontal ? size.height() : size.width(); }
+    int Along(const QPoint& p) const { return horizontal ? p.x() : p.y(); }
+    QPoint At(int across, int along) const {
+        return horizontal ? QPoint(along, across) : QPoint(across, along);
+    }
+};
+
+// The rows of the top and bottom edge of tab i's outline (Y1, Y2): on a strip at the top or the
+// bottom, its columns. The product and the sum in extended precision, as the tab boundaries were
+// always computed.
 std::pair<int, int> tabRows(int i, double tabHeight, int OT, int H, int OB) {
     const int Y1 = int(nearestInteger((long double)i * tabHeight + OT)) - 1;
     const int Y2 = std::min(int(nearestInteger((long double)(i + 1) * tabHeight + OT)) - 1, H - OB);
@@ -47,7 +77,8 @@ constexpr int FocusFrameInset = 2;
 
 // The text that a tab whose outline runs over the rows Y1 to Y2 shows of `caption`: all of it where it
 // fits between the row CaptionRise above the tab's bottom edge and the row CaptionRise below its top
-// edge, else as much as fits followed by "…". A tab lower than a line of text (TH) shows none.
+// edge (at the top or the bottom: between the columns CaptionRise inside its ends), else as much as
+// fits followed by "…". A tab lower than a line of text (TH) shows none.
 QString shownCaption(TBitmap32& bitmap, const QString& caption, int Y1, int Y2, int TH) {
     if (Y2 - Y1 < TH || caption.isEmpty())
         return {};
@@ -59,11 +90,38 @@ QString shownCaption(TBitmap32& bitmap, const QString& caption, int Y1, int Y2, 
     return bitmap.ElidedText(caption, room);
 }
 
+// What a tab shows of its page: the icon, a text (the whole caption or as much of it as fits), both or
+// neither.
+struct TabFace {
+    bool icon = false;
+    QString text;
+};
+
+// What the tab of `page` whose outline runs over the rows Y1 to Y2 shows under the tab style `style`.
+// Without an icon (or with Qt::ToolButtonTextOnly, as on the host's face) the caption as shownCaption
+// gives it. With one: the icon and the whole caption where both fit; else the icon alone, where it
+// fits; an icon never stands beside a shortened caption.
+TabFace tabFace(TBitmap32& bitmap, const TZarelAnimationPanelTabsheet& page, Qt::ToolButtonStyle style,
+                int Y1, int Y2, int TH) {
+    const QString& caption = page.Caption();
+    if (style == Qt::ToolButtonTextOnly || page.icon().isNull())
+        return {false, shownCaption(bitmap, caption, Y1, Y2, TH)};
+    const int room = Y2 - Y1 - 2 * CaptionRise + 1;
+    if (Y2 - Y1 < TH || room < TabIconSize)
+        return {};
+    if (style != Qt::ToolButtonIconOnly && !caption.isEmpty() &&
+        bitmap.TextWidth(caption) <= room - TabIconSize - IconGap)
+        return {true, caption};
+    return {true, {}};
+}
+
 // What one render needs to draw the tabs of a strip.
 struct TabPainting {
     TBitmap32& bitmap;
     TZarelAnimationPanel& panel;
     const TZarelCaptionColours& colours;
+    StripAxes axes;
+    // The strip's breadth (across) and, below, its length (along) as H.
     int W;
     double tabHeight;
     int OT;
@@ -72,7 +130,11 @@ struct TabPainting {
     int TH;
     int Active;
     bool focused;
-    TZarelAnimationPanelTyp typ;
+    Qt::ToolButtonStyle style;
+    // The pages that have tabs, where some page hides its tab (Qt's face); null where every page has one.
+    const std::vector<int>* tabPages;
+
+    int PageOfTab(int i) const { return tabPages ? (*tabPages)[std::size_t(i)] : i; }
 
     std::pair<int, int> Rows(int i) const { return tabRows(i, tabHeight, OT, H, OB); }
     // The first and the last row that a tab on `rows` may change (its focus frame included).
@@ -122,45 +184,89 @@ struct TabPainting {
         return known;
     }
 
+    // The bitmap's operations in the strip's terms: X across, Y along.
+    void MoveTo(int X, int Y) const {
+        const QPoint p = axes.At(X, Y);
+        bitmap.MoveTo(p.x(), p.y());
+    }
+    void LineTo(int X, int Y) const {
+        const QPoint p = axes.At(X, Y);
+        bitmap.LineToS(p.x(), p.y());
+    }
+    void MoveToF(int X, int Y) const {
+        const QPoint p = axes.At(X, Y);
+        bitmap.MoveToF(p.x(), p.y());
+    }
+    void LineToF(int X, int Y) const {
+        const QPoint p = axes.At(X, Y);
+        bitmap.LineToFSP(p.x(), p.y());
+    }
+    void Fill(int X1, int Y1, int X2, int Y2, TColor32 c) const {
+        const QPoint from = axes.At(X1, Y1);
+        const QPoint to = axes.At(X2, Y2);
+        bitmap.FillRectS(from.x(), from.y(), to.x(), to.y(), c);
+    }
+
     // Tab i, whole: outline, fill and focus frame where it is the active one, caption.
     void Draw(int i, std::pair<int, int> rows) const {
         const auto [Y1, Y2] = rows;
         int X1 = 0;
         int X2 = 0;
-        if (typ == TZarelAnimationPanelTyp::apLeft) {
+        if (axes.outerAtStart) {
             X1 = 2;
             X2 = W;
-            bitmap.MoveTo(X2, Y1);
-            bitmap.LineToS(X1, Y1);
-            bitmap.LineToS(X1, Y2);
-            bitmap.LineToS(X2, Y2);
+            MoveTo(X2, Y1);
+            LineTo(X1, Y1);
+            LineTo(X1, Y2);
+            LineTo(X2, Y2);
         } else {
             X1 = -1;
             X2 = W - 2;
-            bitmap.MoveTo(X1, Y1);
-            bitmap.LineToS(X2, Y1);
-            bitmap.LineToS(X2, Y2);
-            bitmap.LineToS(X1, Y2);
+            MoveTo(X1, Y1);
+            LineTo(X2, Y1);
+            LineTo(X2, Y2);
+            LineTo(X1, Y2);
         }
         if (i == Active) {
-            bitmap.FillRectS(X1 + 1, Y1 + 1, X2, Y2, colours.ActiveFill);
+            Fill(X1 + 1, Y1 + 1, X2, Y2, colours.ActiveFill);
             if (focused) {
                 bitmap.SetStipple({colours.FocusDot, FocusGapColor});
                 bitmap.StippleStep = 1;
-                bitmap.MoveToF(X1 + 2, Y1 + 2);
-                bitmap.LineToFSP(X2 - 2, Y1 + 2);
-                bitmap.LineToFSP(X2 - 2, Y2 - 2);
-                bitmap.LineToFSP(X1 + 2, Y2 - 2);
-                bitmap.LineToFSP(X1 + 2, Y1 + 2);
+                MoveToF(X1 + 2, Y1 + 2);
+                LineToF(X2 - 2, Y1 + 2);
+                LineToF(X2 - 2, Y2 - 2);
+                LineToF(X1 + 2, Y2 - 2);
+                LineToF(X1 + 2, Y1 + 2);
             }
         }
         if (!ShowsCaption(rows))
             return;
-        const QString caption = shownCaption(bitmap, panel.Pages(i)->Caption(), Y1, Y2, TH);
-        if (caption.isEmpty())
+        const TZarelAnimationPanelTabsheet& page = *panel.Pages(PageOfTab(i));
+        const TabFace face = tabFace(bitmap, page, style, Y1, Y2, TH);
+        // The icon comes first in reading order and stands upright on every strip, as it does in
+        // the application's menus and tool bars; alone, it stands in the middle of its tab.
+        if (face.icon) {
+            const int along = !face.text.isEmpty()
+                                  ? (axes.horizontal ? Y1 + CaptionRise : Y2 - CaptionRise - TabIconSize + 1)
+                                  : Y1 + (Y2 - Y1 + 1 - TabIconSize) / 2;
+            const QPoint at = axes.At((X2 - X1 - TabIconSize) / 2 + X1, along);
+            const QImage image = page.icon()
+                                     .pixmap(QSize(TabIconSize, TabIconSize), bitmap.Scale(), QIcon::Normal,
+                                             i == Active ? QIcon::On : QIcon::Off)
+                                     .toImage();
+            bitmap.DrawImage(at.x(), at.y(), TabIconSize, TabIconSize, image);
+        }
+        if (face.text.isEmpty())
             return;
         bitmap.FontColor = i == Active ? colours.ActiveCaption : colours.Caption;
-        bitmap.Textout((X2 - X1 - TH) / 2 + X1, Y2 - CaptionRise, caption);
+        // Along the left or the right edge the caption reads upward from the tab's bottom end; along
+        // the top or the bottom it reads rightward from the tab's left end; after the icon, if any.
+        const int across = (X2 - X1 - TH) / 2 + X1;
+        const int skip = face.icon ? TabIconSize + IconGap : 0;
+        if (axes.horizontal)
+            bitmap.Textout(Y1 + CaptionRise + skip, across, face.text);
+        else
+            bitmap.Textout(across, Y2 - CaptionRise - skip, face.text);
     }
 };
 } // namespace
@@ -176,16 +282,152 @@ public:
     /// The picture no longer shows the panel: it is rendered again when someone looks at it.
     bool FStale = false;
 
-    /// What the tab of page `index` shows of its caption, as the picture draws it.
-    QString ShownCaption(const TZarelAnimationPanelCaption& strip, const TZarelAnimationPanel& panel,
-                         int index) {
-        const int H = strip.Height();
-        const double tabHeight = double(H - FOffsetTop - FOffsetBottom) / panel.PageCount();
-        const auto [Y1, Y2] = tabRows(index, tabHeight, FOffsetTop, H, FOffsetBottom);
-        return shownCaption(*FShowBitmap, panel.Pages(index)->Caption(), Y1, Y2,
-                            FShowBitmap->TextHeight(QString()));
+    /// On Qt's face, while some page hides its tab: the pages that have tabs, in page order. Listed
+    /// at each render, which follows every change of the pages; the host's face draws every page's tab.
+    bool FSomeTabsHidden = false;
+    std::vector<int> FTabPages;
+
+    void ListTabs(const TZarelAnimationPanel& panel) {
+        FSomeTabsHidden = false;
+        FTabPages.clear();
+        if (!TZarelAnimationPanelPrivate::of(panel).FQtFace)
+            return;
+        const int n = panel.PageCount();
+        for (int i = 0; i < n; ++i)
+            if (!panel.Pages(i)->TabVisible()) {
+                FSomeTabsHidden = true;
+                break;
+            }
+        if (!FSomeTabsHidden)
+            return;
+        for (int i = 0; i < n; ++i)
+            if (panel.Pages(i)->TabVisible())
+                FTabPages.push_back(i);
     }
+    int TabCount(const TZarelAnimationPanel& panel) const {
+        return FSomeTabsHidden ? int(FTabPages.size()) : panel.PageCount();
+    }
+    const std::vector<int>* TabPages() const { return FSomeTabsHidden ? &FTabPages : nullptr; }
+    /// The page of tab `tab`; a tab before the first is no page, one after the last none either.
+    int PageOfTab(const TZarelAnimationPanel& panel, int tab) const {
+        if (!FSomeTabsHidden)
+            return tab;
+        if (tab < 0)
+            return tab;
+        const int tabs = int(FTabPages.size());
+        if (tab < tabs)
+            return FTabPages[std::size_t(tab)];
+        return int(
+            std::min<qint64>(qint64(panel.PageCount()) + (tab - tabs), std::numeric_limits<int>::max()));
+    }
+    /// The tab of page `page`, or -1 when it has none.
+    int TabOfPage(int page) const {
+        if (!FSomeTabsHidden || page < 0)
+            return page;
+        const auto it = std::lower_bound(FTabPages.begin(), FTabPages.end(), page);
+        return it != FTabPages.end() && *it == page ? int(it - FTabPages.begin()) : -1;
+    }
+
+    /// What the tab of page `index` shows, as the picture draws it.
+    TabFace FaceOf(const TZarelAnimationPanelCaption& strip, const TZarelAnimationPanel& panel, int index) {
+        const int tab = TabOfPage(index);
+        const int tabs = TabCount(panel);
+        if (tab < 0 || tabs <= 0)
+            return {};
+        const int H = StripAxes(FTyp).Length(strip.size());
+        const double tabHeight = double(H - FOffsetTop - FOffsetBottom) / tabs;
+        const auto [Y1, Y2] = tabRows(tab, tabHeight, FOffsetTop, H, FOffsetBottom);
+        return tabFace(*FShowBitmap, *panel.Pages(index), TZarelAnimationPanelPrivate::of(panel).TabStyle(),
+                       Y1, Y2, FShowBitmap->TextHeight(QString()));
+    }
+
+    /// The tab that a press at `along` hits: the exact boundaries, not the drawn rows (a press on a
+    /// separator belongs to the tab before it); none where the offsets leave no tab.
+    std::optional<long double> TabAt(const TZarelAnimationPanelCaption& strip,
+                                     const TZarelAnimationPanel* panel, int along) const {
+        const int H = StripAxes(FTyp).Length(strip.size());
+        const int n = panel ? TabCount(*panel) : 0;
+        const int area = H - FOffsetTop - FOffsetBottom;
+        if (n <= 0 || area <= 0)
+            return std::nullopt;
+        const double tabHeight = double(area) / n;
+        return std::trunc((long double)(along - FOffsetTop) / (long double)tabHeight);
+    }
+
+    /// A press on a tab of a panel whose tabs move: the page pressed and where along the strip, and
+    /// whether the drag has begun.
+    QPointer<TZarelAnimationPanelTabsheet> FPressedPage;
+    int FPressedAt = 0;
+    bool FMovingTab = false;
 };
+
+namespace {
+// Drags a tab along the strip where the panel's tabs move: the page goes to the place of the tab
+// under the pointer once the pointer has gone the drag distance, and on as it passes further tabs.
+// Watches the strip's events, before the strip takes the press.
+class TabMover : public QObject {
+public:
+    TabMover(TZarelAnimationPanelCaption& strip, TZarelAnimationPanelCaptionPrivate& d)
+        : QObject(&strip)
+        , FStrip(strip)
+        , d(d) {
+        strip.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            guarded([&] { Follow(*mouse); });
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Follow(const QMouseEvent& mouse) {
+        auto* panel = dynamic_cast<TZarelAnimationPanel*>(FStrip.Parent());
+        const int along = StripAxes(d.FTyp).Along(mouse.position().toPoint());
+        if (mouse.type() == QEvent::MouseButtonRelease || !panel || !panel->tabsMovable()) {
+            d.FPressedPage = nullptr;
+            d.FMovingTab = false;
+            return;
+        }
+        if (mouse.type() == QEvent::MouseButtonPress) {
+            d.FPressedPage = nullptr;
+            d.FMovingTab = false;
+            TZarelAnimationPanelPrivate::of(*panel).FTabMovedSincePress = false;
+            const std::optional<int> page = FStrip.PageIndexAt(mouse.position().toPoint());
+            if (mouse.button() == Qt::LeftButton && page && *page >= 0 && *page < panel->PageCount()) {
+                d.FPressedPage = panel->Pages(*page);
+                d.FPressedAt = along;
+            }
+            return;
+        }
+        if (!d.FPressedPage || !(mouse.buttons() & Qt::LeftButton) ||
+            d.FPressedPage->AnimationPanel() != panel)
+            return;
+        if (!d.FMovingTab && std::abs(along - d.FPressedAt) < QApplication::startDragDistance())
+            return;
+        d.FMovingTab = true;
+        const std::optional<long double> tab = d.TabAt(FStrip, panel, along);
+        if (!tab)
+            return;
+        const int last = d.TabCount(*panel) - 1;
+        const int to = d.PageOfTab(*panel, int(std::clamp<long double>(*tab, 0, last)));
+        TZarelAnimationPanelPrivate::of(*panel).MovePage(d.FPressedPage->PageIndex(), to);
+    }
+
+    TZarelAnimationPanelCaption& FStrip;
+    TZarelAnimationPanelCaptionPrivate& d;
+};
+} // namespace
 
 TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
     : TCustomPanel(owner)
@@ -200,6 +442,7 @@ TZarelAnimationPanelCaption::TZarelAnimationPanelCaption(TComponent* owner)
     d->FOffsetTop = 5;
     d->FOffsetBottom = 0;
     d->FShowBitmap = std::make_unique<TBitmap32>();
+    new TabMover(*this, *d);
 }
 
 TZarelAnimationPanelCaption::~TZarelAnimationPanelCaption() {
@@ -287,40 +530,42 @@ void TZarelAnimationPanelCaption::RenderTabs() {
         QAccessibleEvent event(this, QAccessible::VisibleDataChanged);
         platform().NotifyAccessibility(event);
     });
-    const int W = Width();
-    const int H = Height();
+    const StripAxes axes(d->FTyp);
     const int OT = d->FOffsetTop;
     const int OB = d->FOffsetBottom;
     TBitmap32& bitmap = *d->FShowBitmap;
 
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
     if (!panel) {
-        bitmap.FillRectS(0, 0, W, H, TColor32(QRandomGenerator::global()->bounded(1000000)));
+        bitmap.FillRectS(0, 0, Width(), Height(), TColor32(QRandomGenerator::global()->bounded(1000000)));
         return;
     }
     const TZarelCaptionColours colours = captionColours(*panel);
-    bitmap.FillRectS(0, 0, W, H, colours.Background);
-    const int n = panel->PageCount();
+    bitmap.FillRectS(0, 0, Width(), Height(), colours.Background);
+    d->ListTabs(*panel);
+    const int n = d->TabCount(*panel);
     if (n <= 0)
         return;
-    // A strip never serves the top or bottom side: the background alone.
-    if (d->FTyp != TZarelAnimationPanelTyp::apLeft && d->FTyp != TZarelAnimationPanelTyp::apRight)
-        return;
+    // From here on in the strip's terms: W across it, H along it.
+    const int W = axes.Breadth(size());
+    const int H = axes.Length(size());
     const double tabHeight = double(H - OT - OB) / n;
     bitmap.PenColor = colours.Outline;
-    bitmap.FontOrientation = 900;
+    bitmap.FontOrientation = axes.horizontal ? 0 : 900;
     const TabPainting tabs{bitmap,
                            *panel,
                            colours,
+                           axes,
                            W,
                            tabHeight,
                            OT,
                            H,
                            OB,
                            bitmap.TextHeight(QString()),
-                           panel->TabIndex(),
+                           d->TabOfPage(panel->TabIndex()),
                            panel->Focused(),
-                           d->FTyp};
+                           TZarelAnimationPanelPrivate::of(*panel).TabStyle(),
+                           d->TabPages()};
 
     // The tabs are drawn in page order, each whole before the next. The work is bounded by the strip's
     // rows, not by its pages: tabs wholly above or below the picture change no pixel, and a run of
@@ -374,40 +619,40 @@ void TZarelAnimationPanelCaption::HitTest(int y) {
         panel->SetTabIndex(*index);
 }
 
+std::optional<int> TZarelAnimationPanelCaption::PageIndexAt(const QPoint& pos) const {
+    return PageIndexAt(StripAxes(d->FTyp).Along(pos));
+}
+
 std::optional<int> TZarelAnimationPanelCaption::PageIndexAt(int y) const {
     // The tabs hit are the tabs shown.
     BringUpToDate();
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
-    const int H = Height();
-    const int n = panel ? panel->PageCount() : 0;
-    const int area = H - d->FOffsetTop - d->FOffsetBottom;
-    if (n <= 0 || area <= 0)
+    const std::optional<long double> tab = d->TabAt(*this, panel, y);
+    if (!tab || *tab < std::numeric_limits<int>::min() || *tab > std::numeric_limits<int>::max())
         return std::nullopt;
-    // The exact boundaries, not the drawn rows: a press on a separator belongs to the tab above.
-    const double tabHeight = double(area) / n;
-    const long double index = std::trunc((long double)(y - d->FOffsetTop) / (long double)tabHeight);
-    if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(index);
+    return d->PageOfTab(*panel, int(*tab));
 }
 
 QRect TZarelAnimationPanelCaption::TabRect(int index) const {
     BringUpToDate();
     auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
-    const int n = panel ? panel->PageCount() : 0;
-    const int area = Height() - d->FOffsetTop - d->FOffsetBottom;
-    // Offsets that leave no row (a window a few pixels high) leave no tab.
-    if (index < 0 || index >= n || area <= 0)
+    const int n = panel ? d->TabCount(*panel) : 0;
+    const StripAxes axes(d->FTyp);
+    const int H = axes.Length(size());
+    const int area = H - d->FOffsetTop - d->FOffsetBottom;
+    // Offsets that leave no row (a window a few pixels high) leave no tab; a page whose tab is not
+    // shown has none either.
+    if (index < 0 || index >= (panel ? panel->PageCount() : 0) || area <= 0)
         return {};
-    const int W = Width();
+    const int tab = d->TabOfPage(index);
+    if (tab < 0 || tab >= n)
+        return {};
+    const int W = axes.Breadth(size());
     const double tabHeight = double(area) / n;
-    const auto [Y1, Y2] = tabRows(index, tabHeight, d->FOffsetTop, Height(), d->FOffsetBottom);
-    QRect outline;
-    if (d->FTyp == TZarelAnimationPanelTyp::apLeft)
-        outline = QRect(QPoint(2, Y1), QPoint(W - 1, Y2));
-    else if (d->FTyp == TZarelAnimationPanelTyp::apRight)
-        outline = QRect(QPoint(0, Y1), QPoint(W - 2, Y2));
-    return outline & QRect(0, 0, W, Height());
+    const auto [Y1, Y2] = tabRows(tab, tabHeight, d->FOffsetTop, H, d->FOffsetBottom);
+    const QRect outline = axes.outerAtStart ? QRect(axes.At(2, Y1), axes.At(W - 1, Y2))
+                                            : QRect(axes.At(0, Y1), axes.At(W - 2, Y2));
+    return outline & rect();
 }
 
 bool TZarelAnimationPanelCaption::event(QEvent* event) {
@@ -418,11 +663,11 @@ bool TZarelAnimationPanelCaption::event(QEvent* event) {
     bool shown = false;
     guarded([&] {
         auto* panel = dynamic_cast<TZarelAnimationPanel*>(Parent());
-        const std::optional<int> index = PageIndexAt(help->pos().y());
+        const std::optional<int> index = PageIndexAt(help->pos());
         if (!panel || !index || *index < 0 || *index >= panel->PageCount())
             return;
         const QString& caption = panel->Pages(*index)->Caption();
-        if (caption.isEmpty() || d->ShownCaption(*this, *panel, *index) == caption)
+        if (caption.isEmpty() || d->FaceOf(*this, *panel, *index).text == caption)
             return;
         QToolTip::showText(help->globalPos(), caption, this, TabRect(*index));
         shown = true;
@@ -439,8 +684,8 @@ void TZarelAnimationPanelCaption::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     // The strip takes the left press for itself: no mouse-down or click event, no capture.
-    const int y = qint16(event->position().toPoint().y());
-    guarded([&] { HitTest(y); });
+    const int along = qint16(StripAxes(d->FTyp).Along(event->position().toPoint()));
+    guarded([&] { HitTest(along); });
 }
 
 void TZarelAnimationPanelCaption::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -15,15 +15,15 @@ namespace zarel {
 
 class TZarelAnimationPanelCaptionPrivate;
 
-/// The docking side of a side panel; only the first two are supported.
+/// The docking side of a side panel; the host's face supports only the first two.
 enum class TZarelAnimationPanelTyp : quint8 { apLeft, apRight, apTop, apBottom };
 
 /// The narrow strip of tabs along the outer side of a side panel: one tab per page, captions reading
-/// upward, the active tab filled, a dotted focus frame while the panel holds the focus. It renders
-/// into an off-screen bitmap and presents that; a paint only presents. A caption longer than its tab
-/// is shortened with "…", a tab lower than a line of text shows none; either way the tab's tooltip
-/// and its accessible name give the whole caption. A render costs what the strip's rows cost, however
-/// many pages the panel has.
+/// upward (at the top or the bottom edge: rightward), the active tab filled, a dotted focus frame while the
+/// panel holds the focus. It renders into an off-screen bitmap and presents that; a paint only presents. A
+/// caption longer than its tab is shortened with "…", a tab lower than a line of text shows none; either way
+/// the tab's tooltip and its accessible name give the whole caption. A render costs what the strip's rows
+/// cost, however many pages the panel has.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelCaption : public host::TCustomPanel {
     Q_OBJECT
 
@@ -46,9 +46,12 @@ public:
     /// The rectangle in which the tab of page `index` is drawn, outline included, in the strip's
     /// coordinates (logical pixels); empty when the strip draws no tab for it.
     QRect TabRect(int index) const;
-    /// The page index that a press at row `y` asks the panel for (it may name no page); none when a
-    /// press there selects nothing at all.
+    /// The page index that a press at `y` along the strip (a row at the left or the right, a column at
+    /// the top or the bottom) asks the panel for (it may name no page); none when a press there
+    /// selects nothing at all.
     std::optional<int> PageIndexAt(int y) const;
+    /// The same for a press at `pos` in the strip's coordinates.
+    std::optional<int> PageIndexAt(const QPoint& pos) const;
     /// The same as UpdateTabs, under the name the strip has always offered it.
     void AddCaptionPanel() { UpdateTabs(); }
 

@@ -15,6 +15,9 @@
 #include <zarel/host/platform/Platform.h>
 
 #include <QAction>
+#include <QIcon>
+#include <QScopedValueRollback>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -32,6 +35,8 @@ TZarelAnimationPanel::TZarelAnimationPanel(QWidget* parent)
     d->ApplyTexts();
     d->Slide.SetKeepOpenWhileFocused(true);
     d->Slide.SetHoverArea(HoverArea::Panel);
+    // A drag that rests on a tab opens the panel on that page: the strip hears of drags, and takes none.
+    d->FCaption->setAcceptDrops(true);
     // Made in a right-to-left application, the panel lies at the other edge from the start.
     if (d->PhysicalTyp() != d->FTyp)
         d->ApplySide();
@@ -61,14 +66,14 @@ int TZarelAnimationPanel::openWidth() const {
 void TZarelAnimationPanel::setOpenWidth(int width) {
     width = std::clamp(width, CollapsedWidth, MaximumOpenWidth);
     if (IsDesigning()) {
-        SetWidth(width); // while designing, the width shown is the open width
+        d->SetExtent(width); // while designing, the extent shown is the open width
         return;
     }
-    const bool restingOpen = Open() && !d->Slide.Expanding() && Width() == d->OpenedWidth();
+    const bool restingOpen = Open() && !d->Slide.Expanding() && d->Extent() == d->OpenedExtent();
     d->SetMaxWidth(width);
     // Open at rest it takes the new width; wider than it in a slide, it is narrowed at once.
-    if (restingOpen || Width() > width)
-        SetWidth(width);
+    if (restingOpen || d->Extent() > width)
+        d->SetExtent(width);
     d->UpdateLayoutWidth();
 }
 
@@ -100,15 +105,14 @@ void TZarelAnimationPanel::setTitle(const QString& title) {
 }
 
 TZarelAnimationPanel::Side TZarelAnimationPanel::side() const {
-    return d->FTyp == TZarelAnimationPanelTyp::apRight ? Side::Right : Side::Left;
+    // Side and the host's Typ list the edges in the same order.
+    return Side(d->FTyp);
 }
 
 void TZarelAnimationPanel::setSide(Side side) {
-    SetTyp(side == Side::Right ? TZarelAnimationPanelTyp::apRight : TZarelAnimationPanelTyp::apLeft);
     // On Qt's face the whole panel is laid out for the new side at once; the host's Typ leaves the
     // pages' margins and the header to their next insertion and resize.
-    if (d->FQtFace)
-        d->ApplySide();
+    SetTyp(TZarelAnimationPanelTyp(side));
 }
 
 TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QString& caption) {
@@ -116,6 +120,27 @@ TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QString& capti
     page->SetCaption(caption);
     addPage(page);
     return page;
+}
+
+TZarelAnimationPanelTabsheet* TZarelAnimationPanel::addPage(const QIcon& icon, const QString& caption) {
+    auto* page = new TZarelAnimationPanelTabsheet(static_cast<TComponent*>(nullptr));
+    page->SetCaption(caption);
+    page->setIcon(icon);
+    addPage(page);
+    return page;
+}
+
+void TZarelAnimationPanel::addPage(QWidget* page, const QIcon& icon, const QString& caption) {
+    insertPage(PageCount(), page, icon, caption);
+}
+
+void TZarelAnimationPanel::insertPage(int index, QWidget* page, const QIcon& icon, const QString& caption) {
+    insertPage(index, page);
+    if (TZarelAnimationPanelTabsheet* tabsheet = d->PageFor(page);
+        tabsheet && tabsheet->AnimationPanel() == this) {
+        tabsheet->SetCaption(caption);
+        tabsheet->setIcon(icon);
+    }
 }
 
 void TZarelAnimationPanel::addPage(QWidget* page) {
@@ -332,6 +357,52 @@ void TZarelAnimationPanel::setSlideStep(int step) {
     emit slideStepChanged(step);
 }
 
+Qt::ToolButtonStyle TZarelAnimationPanel::tabButtonStyle() const {
+    return d->FTabButtonStyle;
+}
+
+void TZarelAnimationPanel::setTabButtonStyle(Qt::ToolButtonStyle style) {
+    if (style == d->FTabButtonStyle)
+        return;
+    d->FTabButtonStyle = style;
+    d->FCaption->UpdateTabs();
+    emit tabButtonStyleChanged(style);
+}
+
+Qt::ToolButtonStyle TZarelAnimationPanelPrivate::TabStyle() const {
+    if (!FQtFace)
+        return Qt::ToolButtonTextOnly;
+    if (FTabButtonStyle != Qt::ToolButtonFollowStyle)
+        return FTabButtonStyle;
+    return Qt::ToolButtonStyle(q.style()->styleHint(QStyle::SH_ToolButtonStyle, nullptr, &q));
+}
+
+bool TZarelAnimationPanel::tabsMovable() const {
+    return d->FTabsMovable;
+}
+
+void TZarelAnimationPanel::setTabsMovable(bool movable) {
+    if (movable == d->FTabsMovable)
+        return;
+    d->FTabsMovable = movable;
+    emit tabsMovableChanged(movable);
+}
+
+void TZarelAnimationPanelPrivate::MovePage(int from, int to) {
+    if (from == to || from < 0 || to < 0 || from >= FPages->Count() || to >= FPages->Count())
+        return;
+    // As insertPage puts a page: the page list, the strip and the current index follow. The move is
+    // reported before the current index it changes, so that a caller who mirrors the pages has
+    // moved its own entry when it hears of the new index.
+    {
+        const QScopedValueRollback holdReport(FHoldCurrentReport, true);
+        q.Pages(from)->SetPageIndex(to);
+    }
+    FTabMovedSincePress = true;
+    emit q.pageMoved(from, to);
+    CurrentIndexMayHaveChanged();
+}
+
 bool TZarelAnimationPanel::isResizable() const {
     return d->FResizeGrip != nullptr;
 }
@@ -352,10 +423,26 @@ void TZarelAnimationPanel::setResizable(bool resizable) {
 void TZarelAnimationPanelPrivate::PlaceResizeGrip() {
     if (!FResizeGrip)
         return;
-    const bool atRest = Slide.Open() && q.Width() == OpenedWidth() && !q.IsDesigning();
-    const int x =
-        PhysicalTyp() == TZarelAnimationPanelTyp::apRight ? 0 : q.Width() - TZarelAnimationPanel::ResizeBand;
-    FResizeGrip->setGeometry(x, 0, TZarelAnimationPanel::ResizeBand, q.Height());
+    // A grip in a drag stays: hidden, it would lose the pointer's grab while the open width it sets
+    // is on its way to the panel (a new open width reaches the header before the extent).
+    const bool atRest =
+        FResizeGrip->Dragging() || (Slide.Open() && Extent() == OpenedExtent() && !q.IsDesigning());
+    constexpr int band = TZarelAnimationPanel::ResizeBand;
+    switch (PhysicalTyp()) {
+    case TZarelAnimationPanelTyp::apLeft:
+        FResizeGrip->setGeometry(q.Width() - band, 0, band, q.Height());
+        break;
+    case TZarelAnimationPanelTyp::apRight:
+        FResizeGrip->setGeometry(0, 0, band, q.Height());
+        break;
+    case TZarelAnimationPanelTyp::apTop:
+        FResizeGrip->setGeometry(0, q.Height() - band, q.Width(), band);
+        break;
+    case TZarelAnimationPanelTyp::apBottom:
+        FResizeGrip->setGeometry(0, 0, q.Width(), band);
+        break;
+    }
+    FResizeGrip->FollowSide();
     FResizeGrip->setVisible(atRest);
     if (atRest)
         FResizeGrip->raise();
@@ -366,8 +453,9 @@ QSize TZarelAnimationPanel::sizeHint() const {
 }
 
 QSize TZarelAnimationPanel::minimumSizeHint() const {
-    // While designing the panel does not slide: a layout shows it at the width it opens to.
-    return QSize(IsDesigning() ? d->FMaxWidth : d->FLayoutWidth, MinimumLayoutHeight);
+    // While designing the panel does not slide: a layout shows it at the extent it opens to.
+    const int extent = IsDesigning() ? d->FMaxWidth : d->FLayoutWidth;
+    return d->SlidesVertically() ? QSize(MinimumLayoutHeight, extent) : QSize(extent, MinimumLayoutHeight);
 }
 
 void TZarelAnimationPanel::showEvent(QShowEvent* event) {
@@ -378,7 +466,7 @@ void TZarelAnimationPanel::showEvent(QShowEvent* event) {
             if (!d->FActivePage && PageCount() > 0)
                 SetActivePage(Pages(0));
             if (!Open() && !IsDesigning()) {
-                SetWidth(CollapsedWidth);
+                d->SetExtent(CollapsedWidth);
                 ResizePages();
             }
         });
@@ -391,19 +479,27 @@ void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
         // As in a layout, the strip stays: a splitter may not collapse the panel.
         KeepUncollapsed();
         d->FLayoutSlot = geometry;
-        d->PlaceInSlot(Width());
+        d->PlaceInSlot(d->Extent());
         return;
     }
+    const bool vertical = d->SlidesVertically();
+    // Where Qt gives the place, the length along the edge is Qt's; the extent across it is the slide's.
+    const auto placeAlong = [&] {
+        if (vertical)
+            SetBounds(geometry.x(), geometry.y(), geometry.width(), Height());
+        else
+            SetBounds(geometry.x(), geometry.y(), Width(), geometry.height());
+    };
     if (IsDesigning() && !isWindow()) {
-        // A form designer sizes the panel: the width it is given is its open width.
-        SetBounds(geometry.x(), geometry.y(), Width(), geometry.height());
-        SetWidth(geometry.width());
+        // A form designer sizes the panel: the extent it is given is its open width.
+        placeAlong();
+        d->SetExtent(vertical ? geometry.height() : geometry.width());
         return;
     }
     if (isWindow() || d->FQtFace) {
         // The size of a window of its own, or a geometry set by Qt code, gives the place and the
-        // height: the width is the slide's, from the strip to the open width.
-        SetBounds(geometry.x(), geometry.y(), Width(), geometry.height());
+        // length along the edge: the extent across it is the slide's, from the strip to the open width.
+        placeAlong();
         return;
     }
     TCustomPanel::PlacedByQt(geometry);
@@ -413,15 +509,17 @@ void TZarelAnimationPanelPrivate::SetMaxWidth(int value) {
     if (value == FMaxWidth)
         return;
     FMaxWidth = value;
-    // Qt's face lays its pages out for the open panel.
-    if (FQtFace)
+    // Qt's face lays its pages out for the open panel (and a top panel's header, which lies above them).
+    if (FQtFace) {
         q.Realign();
+        q.Resize();
+    }
     emit q.openWidthChanged(value);
 }
 
 void TZarelAnimationPanelPrivate::CurrentIndexMayHaveChanged() {
     const int index = q.TabIndex();
-    if (index == FReportedIndex)
+    if (FHoldCurrentReport || index == FReportedIndex)
         return;
     FReportedIndex = index;
     emit q.currentChanged(index);
@@ -430,14 +528,14 @@ void TZarelAnimationPanelPrivate::CurrentIndexMayHaveChanged() {
 void TZarelAnimationPanelPrivate::UpdateLayoutWidth() {
     // Pinned, the panel takes its room: the open width while it is open or opening, else its width.
     // Not pinned it lies over its neighbours, and the room it had shrinks with it as it closes.
-    const int width = FFixed ? (Slide.Open() ? OpenedWidth() : q.Width()) : std::min(FLayoutWidth, q.Width());
+    const int extent = Extent();
+    const int width = FFixed ? (Slide.Open() ? OpenedExtent() : extent) : std::min(FLayoutWidth, extent);
     if (width != FLayoutWidth) {
         FLayoutWidth = width;
         q.updateGeometry();
     }
     // Wider than its room, the panel must lie above what a layout put beside it.
-    if (q.Width() > FLayoutWidth && !q.Parent() && q.parentWidget() &&
-        q.parentWidget()->children().last() != &q)
+    if (extent > FLayoutWidth && !q.Parent() && q.parentWidget() && q.parentWidget()->children().last() != &q)
         q.raise();
 }
 

@@ -26,9 +26,19 @@ TZarelAnimationPanelResizeGrip::TZarelAnimationPanelResizeGrip(TZarelAnimationPa
     hide();
 }
 
+void TZarelAnimationPanelResizeGrip::FollowSide() {
+    const Qt::CursorShape shape =
+        TZarelAnimationPanelPrivate::of(FPanel).SlidesVertically() ? Qt::SizeVerCursor : Qt::SizeHorCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
 int TZarelAnimationPanelResizeGrip::NarrowestWidth() const {
-    // The header needs room for the title, a gap and the square pin button at its far end.
     const auto& d = TZarelAnimationPanelPrivate::of(FPanel);
+    // At the top or the bottom: the strip, the header's row and the gap to the inner edge.
+    if (d.SlidesVertically())
+        return TZarelAnimationPanel::CollapsedWidth + 2 + d.FHeader->Height() + 2 + 3;
+    // The header needs room for the title, a gap and the square pin button at its far end.
     const int headerChrome = FPanel.Width() - d.FHeader->ClientWidth();
     const int pin = d.FHeader->ClientHeight();
     return std::clamp(headerChrome + 2 + d.FLblCaption->Width() + 4 + pin,
@@ -42,19 +52,21 @@ int TZarelAnimationPanelResizeGrip::WidestWidth() const {
     const QWidget* parent = FPanel.parentWidget();
     if (!parent)
         return TZarelAnimationPanel::MaximumOpenWidth;
-    int room = parent->width();
+    const bool vertical = TZarelAnimationPanelPrivate::of(FPanel).SlidesVertically();
+    const auto across = [vertical](const QSize& size) { return vertical ? size.height() : size.width(); };
+    int room = across(parent->size());
     if (parent->isWindow() && parent->screen())
-        room = std::min(room, parent->screen()->availableGeometry().width());
+        room = std::min(room, across(parent->screen()->availableGeometry().size()));
     int others = TZarelAnimationPanel::CollapsedWidth;
     if (const QLayout* layout = parent->layout(); layout && FPanel.isPinned())
-        others = std::max(others, layout->minimumSize().width() - FPanel.minimumSizeHint().width());
+        others = std::max(others, across(layout->minimumSize()) - across(FPanel.minimumSizeHint()));
     return std::clamp(room - others, NarrowestWidth(), int(TZarelAnimationPanel::MaximumOpenWidth));
 }
 
 void TZarelAnimationPanelResizeGrip::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    FDragFromX = qRound(event->globalPosition().x());
+    FDragFromX = Across(event->globalPosition());
     FDragFromWidth = FPanel.openWidth();
     // Taken once: a bound read again while the drag goes on would follow what the drag itself grew.
     FDragWidest = WidestWidth();
@@ -64,20 +76,28 @@ void TZarelAnimationPanelResizeGrip::mousePressEvent(QMouseEvent* event) {
 void TZarelAnimationPanelResizeGrip::mouseMoveEvent(QMouseEvent* event) {
     if (!FDragFromX)
         return QWidget::mouseMoveEvent(event);
-    // The inner edge follows the pointer: rightwards widens a left panel, leftwards a right one.
-    const int moved = qRound(event->globalPosition().x()) - *FDragFromX;
-    const bool left =
-        TZarelAnimationPanelPrivate::of(FPanel).PhysicalTyp() == TZarelAnimationPanelTyp::apLeft;
-    const int width = FDragFromWidth + (left ? moved : -moved);
+    // The inner edge follows the pointer: rightwards widens a left panel, leftwards a right one,
+    // downwards a top one and upwards a bottom one.
+    const int moved = Across(event->globalPosition()) - *FDragFromX;
+    const TZarelAnimationPanelTyp side = TZarelAnimationPanelPrivate::of(FPanel).PhysicalTyp();
+    const bool grows = side == TZarelAnimationPanelTyp::apLeft || side == TZarelAnimationPanelTyp::apTop;
+    const int width = FDragFromWidth + (grows ? moved : -moved);
     guarded([&] {
         FPanel.setOpenWidth(std::clamp(width, NarrowestWidth(), std::max(NarrowestWidth(), FDragWidest)));
     });
     event->accept();
 }
 
+int TZarelAnimationPanelResizeGrip::Across(const QPointF& global) const {
+    return qRound(TZarelAnimationPanelPrivate::of(FPanel).SlidesVertically() ? global.y() : global.x());
+}
+
 void TZarelAnimationPanelResizeGrip::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         FDragFromX.reset();
+        // The panel may have left its rest meanwhile (a slide shut it): the grip goes with it.
+        guarded([this] { TZarelAnimationPanelPrivate::of(FPanel).PlaceResizeGrip(); });
+    }
     event->accept();
 }
 

@@ -10,9 +10,10 @@ namespace zarel {
 
 class TZarelAnimationPanel;
 
-/// The band along the inner edge of an open, resizable panel: the cursor over it is a horizontal
-/// resize cursor, and a drag sets the panel's open width, between the width that shows the title and
-/// the pin and the parent's width less the strip. Shown only while the panel is open and at rest.
+/// The band along the inner edge of an open, resizable panel: the cursor over it is a resize cursor
+/// across the edge, and a drag sets the panel's open width (at the top or the bottom, its height),
+/// between the extent that shows the header and the parent's extent less the strip. Shown only while
+/// the panel is open and at rest.
 class TZarelAnimationPanelResizeGrip : public QWidget {
 public:
     explicit TZarelAnimationPanelResizeGrip(TZarelAnimationPanel& panel);
@@ -20,6 +21,11 @@ public:
     /// The narrowest and the widest the drag may make the panel; the widest is taken when the drag starts.
     int NarrowestWidth() const;
     int WidestWidth() const;
+    /// Takes the cursor for the panel's edge: horizontal at the left or the right, vertical at the top
+    /// or the bottom.
+    void FollowSide();
+    /// Whether a drag of the edge is under way: the grip holds the pointer's grab until its release.
+    bool Dragging() const { return FDragFromX.has_value(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -27,8 +33,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    /// The coordinate of a point on the screen across the panel's edge.
+    int Across(const QPointF& global) const;
+
     TZarelAnimationPanel& FPanel;
-    /// Where the drag began on the screen, and the open width then.
+    /// Where the drag began on the screen (across the edge), and the open width then.
     std::optional<int> FDragFromX;
     int FDragFromWidth = 0;
     int FDragWidest = 0;

@@ -12,6 +12,7 @@
 #include <zarel/host/platform/Timer.h>
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QInputDevice>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace zarel {
 
@@ -67,6 +69,8 @@ TZarelAnimationPanelSlide::TZarelAnimationPanelSlide(TZarelAnimationPanel& panel
             [this](QWidget* old, QWidget* now) { guarded([&] { FocusChanged(old, now); }); });
 }
 
+TZarelAnimationPanelSlide::~TZarelAnimationPanelSlide() = default;
+
 void TZarelAnimationPanelSlide::CreateTimers() {
     FTimerState = new TTimer(&FPanel);
     FTimerState->SetOnTimer([this](TObject*) { Watch(); });
@@ -100,8 +104,8 @@ void TZarelAnimationPanelSlide::WakeWatch() {
 bool TZarelAnimationPanelSlide::MaySleep(bool pointerInside) const {
     // Over the half-plane the pointer comes and goes without an event: the watch must look.
     return FHoverArea == TZarelAnimationPanel::HoverArea::Panel && !pointerInside && !FDelayPending &&
-           !FPopup && !FModal && !FPressHeld && !QToolTip::isVisible() && !FTimerExpand->Enabled() &&
-           !FTimerCollapse->Enabled();
+           !FPopup && !FModal && !FPressHeld && !FDragHolds && !QToolTip::isVisible() &&
+           !FTimerExpand->Enabled() && !FTimerCollapse->Enabled();
 }
 
 bool TZarelAnimationPanelSlide::Expanding() const {
@@ -148,6 +152,7 @@ void TZarelAnimationPanelSlide::Collapse() {
     FHeld = false;
     FHeldByKeyboard = false;
     FPressHeld = false;
+    FDragHolds = false;
     FPopup = nullptr;
     FModal = nullptr;
     FDismissed = MouseInPanel();
@@ -216,10 +221,16 @@ bool TZarelAnimationPanelSlide::MouseInPanel() const {
     const QPoint p = FPanel.mapFromGlobal(*cursor);
     if (FHoverArea == TZarelAnimationPanel::HoverArea::Panel)
         return FPanel.isVisible() && FPanel.rect().contains(p);
-    if (d.PhysicalTyp() == TZarelAnimationPanelTyp::apLeft)
+    switch (d.PhysicalTyp()) {
+    case TZarelAnimationPanelTyp::apLeft:
         return p.x() <= FPanel.Width();
-    if (d.PhysicalTyp() == TZarelAnimationPanelTyp::apRight)
+    case TZarelAnimationPanelTyp::apRight:
         return p.x() >= 0;
+    case TZarelAnimationPanelTyp::apTop:
+        return p.y() <= FPanel.Height();
+    case TZarelAnimationPanelTyp::apBottom:
+        return p.y() >= 0;
+    }
     return false;
 }
 
@@ -243,7 +254,7 @@ bool TZarelAnimationPanelSlide::WorkInPanel() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != FModal)
         FModal = modal && FOpen && !descendsFrom(&FPanel, modal) ? modal : nullptr;
-    if (FPopup || FModal || FPressHeld)
+    if (FPopup || FModal || FPressHeld || FDragHolds)
         return true;
     // A tooltip of the open panel may reach beyond its edge. (Looked for only while one shows: the
     // watch runs 40 times a second.)
@@ -309,11 +320,11 @@ int TZarelAnimationPanelSlide::StepWidth() const {
 
 void TZarelAnimationPanelSlide::ExpandTick() {
     const TChangeBracket bracket(FPanel);
-    FPanel.SetWidth(std::min(d.OpenedWidth(), FPanel.Width() + StepWidth()));
+    d.SetExtent(std::min(d.OpenedExtent(), d.Extent() + StepWidth()));
     if (FPanel.OnAnimate)
         FPanel.OnAnimate(&FPanel);
-    emit FPanel.stepped(FPanel.Width());
-    if (FPanel.Width() >= d.OpenedWidth()) {
+    emit FPanel.stepped(d.Extent());
+    if (d.Extent() >= d.OpenedExtent()) {
         FTimerExpand->SetEnabled(false);
         d.PlaceResizeGrip();
         if (FPanel.OnStateChange)
@@ -326,11 +337,11 @@ void TZarelAnimationPanelSlide::ExpandTick() {
 void TZarelAnimationPanelSlide::CollapseTick() {
     TChangeBracket bracket(FPanel);
     bracket.AlsoRedrawParent(); // a collapse uncovers what lies beside the panel
-    FPanel.SetWidth(std::max(d.ShutWidth(), FPanel.Width() - StepWidth()));
+    d.SetExtent(std::max(d.ShutExtent(), d.Extent() - StepWidth()));
     if (FPanel.OnAnimate)
         FPanel.OnAnimate(&FPanel);
-    emit FPanel.stepped(FPanel.Width());
-    if (FPanel.Width() <= d.ShutWidth()) {
+    emit FPanel.stepped(d.Extent());
+    if (d.Extent() <= d.ShutExtent()) {
         FTimerCollapse->SetEnabled(false);
         FPanel.ResizePages();
         if (FPanel.OnStateChange)
@@ -434,11 +445,72 @@ bool TZarelAnimationPanelSlide::ClickOnStrip(const QMouseEvent& press) {
         Expand(false);
         return false;
     }
-    const std::optional<int> tab = d.FCaption->PageIndexAt(qint16(press.position().toPoint().y()));
+    const QPoint at = press.position().toPoint();
+    const std::optional<int> tab = d.FCaption->PageIndexAt(QPoint(qint16(at.x()), qint16(at.y())));
     if (!tab || *tab != FPanel.TabIndex())
         return false;
+    // Where tabs move, the press may begin a drag of the current tab: its release shuts the panel if
+    // no tab has moved meanwhile.
+    if (d.FTabsMovable) {
+        FShutOnRelease = true;
+        return false;
+    }
     Collapse();
     return true;
+}
+
+int TZarelAnimationPanelSlide::DragRestDelay() const {
+    if (FHoverDelay > 0)
+        return FHoverDelay;
+    return std::max(1, FPanel.style()->styleHint(QStyle::SH_TabBar_ChangeCurrentDelay, nullptr, &FPanel));
+}
+
+void TZarelAnimationPanelSlide::DragOver(QObject* watched, const QDragMoveEvent& drag) {
+    ++FDragEvents;
+    FDragForeign = drag.source() == nullptr;
+    // Resting on a tab counts from the moment the drag comes to that tab.
+    int page = -1;
+    if (watched == d.FCaption) {
+        const std::optional<int> hit = d.FCaption->PageIndexAt(drag.position().toPoint());
+        if (hit && *hit >= 0 && *hit < FPanel.PageCount())
+            page = *hit;
+    }
+    if (page != FDragRestPage) {
+        FDragRestPage = page;
+        if (!FTimerDragRest) {
+            FTimerDragRest = std::make_unique<TTimer>(nullptr);
+            FTimerDragRest->SetEnabled(false);
+            FTimerDragRest->SetOnTimer([this](TObject*) { DragRested(); });
+        }
+        FTimerDragRest->SetEnabled(false);
+        if (page >= 0) {
+            FTimerDragRest->SetInterval(DragRestDelay());
+            FTimerDragRest->SetEnabled(true);
+        }
+    }
+    if (FOpen && InPanel(watched))
+        FDragHolds = true;
+}
+
+void TZarelAnimationPanelSlide::DragRested() {
+    FTimerDragRest->SetEnabled(false);
+    if (FDragRestPage < 0 || FDragRestPage >= FPanel.PageCount())
+        return;
+    FPanel.setCurrentIndex(FDragRestPage);
+    FDragHolds = true;
+    FDismissed = false;
+    Decide();
+}
+
+void TZarelAnimationPanelSlide::DragEnded() {
+    FDragRestPage = -1;
+    if (FTimerDragRest)
+        FTimerDragRest->SetEnabled(false);
+    if (!FDragHolds)
+        return;
+    FDragHolds = false;
+    WakeWatch();
+    Decide();
 }
 
 void TZarelAnimationPanelSlide::PressAnywhere(QObject* watched, const QMouseEvent& press) {
@@ -476,6 +548,57 @@ bool TZarelAnimationPanelSlide::eventFilter(QObject* watched, QEvent* event) {
         WakeWatch();
         if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
             FPressHeld = false;
+        // A drag ends with its button's release; Qt hands it to its source once the drag is over.
+        if (FDragHolds || FDragRestPage >= 0)
+            guarded([this] { DragEnded(); });
+        if (watched == d.FCaption && std::exchange(FShutOnRelease, false) && !d.FTabMovedSincePress)
+            guarded([this] { Collapse(); });
+        break;
+    case QEvent::MouseMove:
+        // The pointer moves with no button down: no drag is under way any more.
+        if (FDragHolds && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            guarded([this] { DragEnded(); });
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        if (!d.FQtFace || FPanel.IsDesigning())
+            break;
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        // Qt passes a drag's moves only to the widget that took its enter: the strip takes the enter
+        // to follow the drag over its tabs, and refuses every move, so that nothing is dropped on it.
+        if (watched == d.FCaption) {
+            if (event->type() == QEvent::DragEnter)
+                drag->accept();
+            else
+                drag->ignore();
+        }
+        guarded([&] { DragOver(watched, *drag); });
+        break;
+    }
+    case QEvent::DragLeave:
+        if (!d.FQtFace)
+            break;
+        ++FDragEvents;
+        if (watched == d.FCaption && FDragRestPage >= 0) {
+            FDragRestPage = -1;
+            FTimerDragRest->SetEnabled(false);
+        }
+        // A drag from another program that leaves for no other widget of ours has left the
+        // application: nothing more will be heard of it.
+        if (FDragForeign && FDragHolds)
+            QMetaObject::invokeMethod(
+                this,
+                [this, seen = FDragEvents] {
+                    if (FDragEvents == seen)
+                        guarded([this] { DragEnded(); });
+                },
+                Qt::QueuedConnection);
+        break;
+    case QEvent::Drop:
+        // Decided once the drop has been taken where it fell.
+        if (d.FQtFace)
+            QMetaObject::invokeMethod(
+                this, [this] { guarded([this] { DragEnded(); }); }, Qt::QueuedConnection);
         break;
     case QEvent::Enter:
     case QEvent::Leave:

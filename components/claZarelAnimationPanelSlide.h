@@ -7,12 +7,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 namespace host {
 class TTimer;
 }
 
+class QDragMoveEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -27,7 +29,8 @@ class TZarelAnimationPanelPrivate;
 ///     it open, until Esc, collapse(), the action again, a click outside where that shuts it, or, for
 ///     the keyboard, the focus leaving the panel;
 ///   - a person works in it: a popup opened from it is up, a modal dialog opened while it was open is
-///     up, or a mouse button pressed in it is still down;
+///     up, a mouse button pressed in it is still down, or a drag (of anything, from anywhere) that
+///     has been over the open panel, or opened it by resting on a tab, goes on;
 ///   - the keyboard focus is in a control on one of its pages, where the panel keeps open while focused;
 ///   - or, with the Hover trigger, the hover watch finds the pointer in the hover area (on the panel's
 ///     side of its inner edge, or on the panel itself) for hoverDelay, and until it has been away for
@@ -40,6 +43,7 @@ class TZarelAnimationPanelPrivate;
 class TZarelAnimationPanelSlide : public QObject {
 public:
     TZarelAnimationPanelSlide(TZarelAnimationPanel& panel, TZarelAnimationPanelPrivate& d);
+    ~TZarelAnimationPanelSlide() override;
 
     /// The three timers, owned by the panel; made where the panel's components are made, so that they
     /// take their place among them.
@@ -115,10 +119,20 @@ private:
     void Watch();
     /// Lets the watch run again, where it sleeps at rest.
     void WakeWatch();
+    /// A drag over a widget of the application (Qt's face): over a tab of the strip it waits to open
+    /// the panel on that tab; over the open panel it holds it open until the drag ends.
+    void DragOver(QObject* watched, const QDragMoveEvent& drag);
+    /// The drag has rested on a tab for the delay: that page shows and the panel opens.
+    void DragRested();
+    /// The drag is over (dropped, cancelled, or gone from the application): the ordinary rules decide.
+    void DragEnded();
+    /// How long a drag rests on a tab before its page shows: hoverDelay, or where that is 0 the
+    /// style's delay for changing the current tab while dragging (as QTabBar::changeCurrentOnDrag).
+    int DragRestDelay() const;
     /// Whether the watch may sleep: over the panel's own rectangle, with the pointer outside and
     /// nothing to wait for.
     bool MaySleep(bool pointerInside) const;
-    /// The width of the next slide step: slideStep pixels, or all the way without animation.
+    /// The extent of the next slide step: slideStep pixels, or all the way without animation.
     int StepWidth() const;
     void ExpandTick();
     void CollapseTick();
@@ -166,6 +180,18 @@ private:
     bool FPressHeld = false;
     /// Whether the pointer was inside at the last decision: a popup that appears then is the panel's.
     bool FPointerWasInside = false;
+    /// A press on the current tab of an open panel whose tabs move (Click trigger): it shuts the panel
+    /// when it is released without having moved a tab.
+    bool FShutOnRelease = false;
+    /// The page whose tab a drag rests on (-1: none), timed by FTimerDragRest (made for the first drag).
+    int FDragRestPage = -1;
+    std::unique_ptr<host::TTimer> FTimerDragRest;
+    /// A drag has been over the open panel, or opened it: it holds the panel open until it ends.
+    bool FDragHolds = false;
+    /// The drag comes from another program: leaving the application's windows is its end for us.
+    bool FDragForeign = false;
+    /// Drag events seen, to tell a drag that leaves one widget for another from one that leaves.
+    quint64 FDragEvents = 0;
     QPointer<QWidget> FPopup;
     QPointer<QWidget> FModal;
     /// Where the focus was before it entered the panel.

@@ -119,7 +119,24 @@ void TZarelAnimationPanelTabsheet::SetTabVisible(bool value) {
     if (value == d->FTabVisible)
         return;
     d->FTabVisible = value;
+    // Qt's face shows only the tabs that are visible; the host's strip draws every page's tab.
+    if (d->FAnimationPanel && TZarelAnimationPanelPrivate::of(*d->FAnimationPanel).FQtFace)
+        d->FAnimationPanel->TabsChanged();
     emit tabVisibleChanged(value);
+}
+
+QIcon TZarelAnimationPanelTabsheet::icon() const {
+    return d->FIcon;
+}
+
+void TZarelAnimationPanelTabsheet::setIcon(const QIcon& icon) {
+    // QIcon has no equality; the same icon is the same cache key.
+    if (icon.cacheKey() == d->FIcon.cacheKey())
+        return;
+    d->FIcon = icon;
+    if (d->FAnimationPanel)
+        d->FAnimationPanel->TabsChanged();
+    emit iconChanged(d->FIcon);
 }
 
 int TZarelAnimationPanelTabsheet::PageIndex() const {

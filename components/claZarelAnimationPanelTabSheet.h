@@ -4,6 +4,8 @@
 
 #include "claZarelShapePanel.h"
 
+#include <QIcon>
+
 #include <memory>
 
 namespace zarel {
@@ -13,13 +15,16 @@ class TZarelAnimationPanelTabsheetPrivate;
 
 /// A page of a side panel: a bordered, filled panel that fills the room beside the caption strip
 /// and carries the user's controls. It joins a panel through AnimationPanel (or the panel's
-/// addPage). Qt's face: the properties `caption` (the tab's text) and `tabVisible`.
+/// addPage). Qt's face: the properties `caption` (the tab's text), `icon` (shown on the tab before the
+/// caption) and `tabVisible`.
 class ZAREL_COMPONENTS_EXPORT TZarelAnimationPanelTabsheet : public TZarelShapePanel {
     Q_OBJECT
     /// The text on the page's tab. Notify: captionChanged().
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     /// Whether the page's tab can be chosen. Notify: tabVisibleChanged().
     Q_PROPERTY(bool tabVisible READ tabVisible WRITE setTabVisible NOTIFY tabVisibleChanged)
+    /// The icon on the page's tab, before the caption. Notify: iconChanged().
+    Q_PROPERTY(QIcon icon READ icon WRITE setIcon NOTIFY iconChanged)
 
 public:
     /// Qt's face: a page in `parent`, the last page of a side panel when `parent` is one, else a plain
@@ -46,6 +51,11 @@ public:
     void setCaption(const QString& caption) { SetCaption(caption); }
     bool tabVisible() const;
     void setTabVisible(bool visible) { SetTabVisible(visible); }
+    /// The icon on the page's tab, before its caption; none by default. Where the caption does not fit
+    /// beside it, the tab shows the icon alone and the whole caption as its tooltip (the panel's
+    /// tabButtonStyle decides what shows where both would fit). The host's face draws no icons.
+    QIcon icon() const;
+    void setIcon(const QIcon& icon);
 
     /// The panel the page belongs to, or nullptr while it is unlinked.
     TZarelAnimationPanel* AnimationPanel() const;
@@ -63,8 +73,9 @@ public:
     int SavePageIndex() const;
     void SetSavePageIndex(int value);
     bool TabShowing() const;
-    /// Whether the tab can be chosen by TabIndex and Ctrl+Tab; nothing is redrawn (Qt's setTabVisible
-    /// is the same).
+    /// Whether the tab can be chosen by TabIndex and Ctrl+Tab. On Qt's face a page whose tab is not
+    /// visible has no tab on the strip (the others take its room); on the host's face nothing is
+    /// redrawn and the strip still draws it. Qt's setTabVisible is the same.
     bool TabVisible() const;
     void SetTabVisible(bool value);
 
@@ -73,6 +84,7 @@ signals:
     void captionChanged(const QString& caption);
     /// The tab became visible or hidden (setTabVisible or the host's SetTabVisible).
     void tabVisibleChanged(bool visible);
+    void iconChanged(const QIcon& icon);
 
 protected:
     void Resize() override;

@@ -15,6 +15,7 @@ public:
     int FSavePageIndex = 0;
     bool FTabShowing = true;
     bool FTabVisible = true;
+    QIcon FIcon;
 };
 
 } // namespace zarel

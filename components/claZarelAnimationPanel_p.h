@@ -31,6 +31,8 @@ public:
 
     void ApplyTypLeft();
     void ApplyTypRight();
+    /// Docks the panel and its strip at `side`, as ApplyTypLeft and ApplyTypRight do at theirs.
+    void ApplyTyp(TZarelAnimationPanelTyp side);
     void HeaderResize();
     /// The side the panel lies on: Typ, mirrored on Qt's face in a right-to-left layout, where a left
     /// panel lies at the leading edge, as Qt's logical sides do. Everything that the side decides
@@ -42,10 +44,18 @@ public:
     void ApplySide();
     /// The margins that a page takes on the side the panel lies on.
     void SetPageMargins(TZarelAnimationPanelTabsheet* page);
-    /// The width the panel opens to and the width it shuts to: the open width and CollapsedWidth,
+    /// Whether the panel lies along its parent's top or bottom edge: it slides up and down, and its
+    /// extent is a height.
+    bool SlidesVertically() const;
+    /// The panel's extent across its edge, which the slides change: its width at the left or the right,
+    /// its height at the top or the bottom.
+    int Extent() const;
+    /// Sets the extent as the host's SetWidth sets the width of a panel at the left or the right.
+    void SetExtent(int value);
+    /// The extent the panel opens to and the one it shuts to: the open width and CollapsedWidth,
     /// within the size limits that Qt code or a style sheet gave the widget.
-    int OpenedWidth() const;
-    int ShutWidth() const;
+    int OpenedExtent() const;
+    int ShutExtent() const;
     /// Qt's face: the strip lies over the pages, which reach under it while the panel is not open.
     void KeepStripOverPages();
     /// Qt's face: where a page goes within the rectangle that the strip and the header leave free.
@@ -115,14 +125,27 @@ public:
     int FReportedIndex = -1;
     /// A current index written before its page was added; it takes effect when the page comes.
     int FPendingIndex = -1;
-    /// The width that a layout keeps for the panel: the strip, the open width while pinned, and after
+    /// The extent that a layout keeps for the panel: the strip, the open width while pinned, and after
     /// an unpin whatever the closing slide has narrowed it to. It starts as the first width the panel has.
     int FLayoutWidth = std::numeric_limits<int>::max();
     /// Where a layout placed the panel.
     QRect FLayoutSlot;
-    /// Places the panel `width` wide in its slot: a right panel against the slot's right edge, a left
-    /// one against its left edge, the slot's height.
-    void PlaceInSlot(int width);
+    /// Places the panel with `extent` in its slot, against the slot's edge on the panel's side, the
+    /// slot's length along it.
+    void PlaceInSlot(int extent);
+    /// What the tabs show of icons and captions (Qt's face), and whether the user may move them.
+    Qt::ToolButtonStyle FTabButtonStyle = Qt::ToolButtonTextBesideIcon;
+    bool FTabsMovable = false;
+    /// What the strip's tabs show: on Qt's face tabButtonStyle, FollowStyle resolved by the panel's
+    /// style; on the host's face captions only.
+    Qt::ToolButtonStyle TabStyle() const;
+    /// Moves the page at `from` to `to` for a tab dragged along the strip, and reports it.
+    void MovePage(int from, int to);
+    /// A tab has moved since the last press on the strip: the press was a drag, not a click.
+    bool FTabMovedSincePress = false;
+    /// While a page moves, currentChanged waits for pageMoved.
+    bool FHoldCurrentReport = false;
+
     /// The alignment of the children is held while a stored form parents the pages one by one: each
     /// page would otherwise realign all the pages before it. Loaded aligns them once.
     bool FAlignHeldWhileLoading = false;

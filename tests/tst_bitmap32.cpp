@@ -130,6 +130,8 @@ private slots:
     void scaledTextStartsOnTheDeviceGrid();
     void scaledDrawToCopiesDevicePixels_data();
     void scaledDrawToCopiesDevicePixels();
+    void imageLandsPixelForPixel_data();
+    void imageLandsPixelForPixel();
 
 private:
     QPalette m_originalPalette;
@@ -1366,6 +1368,55 @@ void tst_Bitmap32::scaledDrawToCopiesDevicePixels() {
     const QString differences =
         pixelDifferences(bmp, [&](int x, int y) { return TColor32(target.pixel(x, y)); });
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
+}
+
+void tst_Bitmap32::imageLandsPixelForPixel_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("imageSize"); // device pixels, square
+    QTest::newRow("1: fills the box") << 1.0 << 16;
+    QTest::newRow("2: a detailed image fills the box") << 2.0 << 32;
+    QTest::newRow("1.5: fills the box") << 1.5 << 24;
+    QTest::newRow("2: a smaller image, centred") << 2.0 << 20;
+    QTest::newRow("1: a larger image, cut to the box") << 1.0 << 24;
+}
+
+// An image drawn into a logical box of 16 x 16 at (5, 3): each of its pixels on one device pixel,
+// centred in the box's device pixels, nothing outside the box; blended over what was there.
+void tst_Bitmap32::imageLandsPixelForPixel() {
+    QFETCH(double, scale);
+    QFETCH(int, imageSize);
+    TBitmap32 bmp;
+    bmp.SetSize(30, 24, scale);
+    bmp.FillRectS(0, 0, 30, 24, 0xFF102030u);
+    QImage image(imageSize, imageSize, QImage::Format_ARGB32);
+    for (int y = 0; y < imageSize; ++y)
+        for (int x = 0; x < imageSize; ++x)
+            image.setPixel(x, y,
+                           (x + y) % 3 == 0 ? 0x00000000u : 0xFF000000u | uint(x * 9) << 16 | uint(y * 7));
+    image.setDevicePixelRatio(scale);
+    bmp.DrawImage(5, 3, 16, 16, image);
+
+    const int left = int(bmp.DeviceCoordinate(5));
+    const int top = int(bmp.DeviceCoordinate(3));
+    const int boxSize = int(bmp.DeviceCoordinate(21)) - left;
+    const QRect box(left, top, boxSize, boxSize);
+    const QPoint at(left + (boxSize - imageSize) / 2, top + (boxSize - imageSize) / 2);
+    QStringList wrong;
+    for (int y = 0; y < bmp.Height() && wrong.size() < 5; ++y)
+        for (int x = 0; x < bmp.Width() && wrong.size() < 5; ++x) {
+            const QPoint p(x, y);
+            const QPoint inImage = p - at;
+            TColor32 expected = 0xFF102030u;
+            if (box.contains(p) && QRect(QPoint(), image.size()).contains(inImage) &&
+                qAlpha(image.pixel(inImage)) == 255)
+                expected = image.pixel(inImage);
+            if (bmp.Pixel(x, y) != expected)
+                wrong << QStringLiteral("(%1, %2) is %3, expected %4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(testing::hex(bmp.Pixel(x, y)), testing::hex(expected));
+        }
+    QCOMPARE(wrong, QStringList());
 }
 
 QTEST_MAIN(tst_Bitmap32)

@@ -295,10 +295,11 @@ void tst_QtSurface::propertiesAndNotifySignals() {
     QVERIFY(panel->setProperty("side", QVariant::fromValue(TZarelAnimationPanel::Side::Right)));
     QCOMPARE(panel->Typ(), TZarelAnimationPanelTyp::apRight);
     QCOMPARE(side.count(), 1);
-    // A side the host refuses (top, bottom) never reaches the Qt property: it only knows two.
+    // Qt's face takes the top and the bottom too, also under the host's name.
     panel->SetTyp(TZarelAnimationPanelTyp::apTop);
-    QCOMPARE(side.count(), 1);
-    QCOMPARE(fixture->platform.Messages, QStringList{"Noch nicht untersützt"});
+    QCOMPARE(panel->side(), TZarelAnimationPanel::Side::Top);
+    QCOMPARE(side.count(), 2);
+    QCOMPARE(fixture->platform.Messages, QStringList());
 
     QVERIFY(panel->setProperty("pinned", true));
     QCOMPARE(panel->Fixed(), true);

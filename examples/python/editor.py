@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""A text editor in a QMainWindow with a side panel at each edge, written in Python with PyQt6.
+"""A text editor in a QMainWindow with a side panel at each side and an output panel below, written in
+Python with PyQt6.
 
 The same window as the plain-Qt example (examples/plain-qt/main.cpp): the left panel holds two pages
-of ordinary widgets in layouts; it opens when the pointer rests on it for a moment, stays a moment
-after it has left, and its inner edge can be dragged wider; pin it to keep it open with the editor
-beside it. The right panel opens with a click on its tab and shuts with another, or with a click
-outside it. The "Ansicht" menu opens and shuts each panel from the keyboard (F2, F3): the panel opens
-with the focus on its page, and Esc gives the focus back to the editor. The panels' pins, widths and
-pages are kept between runs (QSettings). What the panels do is printed as it happens (their signals).
+of ordinary widgets in layouts, with icons on their tabs, which can be dragged into another order; it
+opens when the pointer rests on it for a moment, stays a moment after it has left, and its inner edge
+can be dragged wider; pin it to keep it open with the editor beside it. A word dragged from the editor
+onto its "Format" tab opens that page, and drops into its search field. The right panel opens with a
+click on its tab and shuts with another, or with a click outside it. The bottom panel opens upward by
+hover and shows what the tools have done. The "Ansicht" menu opens and shuts each panel from the
+keyboard (F2, F3, F4): the panel opens with the focus on its page, and Esc gives the focus back to the
+editor. The panels' pins, sizes and pages are kept between runs (QSettings). What the panels do is
+printed as it happens (their signals).
 
 Run it with the python3 that has PyQt6 (Debian's /usr/bin/python3), the module zarel on its path:
 
@@ -16,19 +20,70 @@ Run it with the python3 that has PyQt6 (Debian's /usr/bin/python3), the module z
 
 import sys
 
-from PyQt6.QtCore import QByteArray, QCoreApplication, QSettings, Qt
-from PyQt6.QtGui import QFont, QKeySequence
+from PyQt6.QtCore import QByteArray, QCoreApplication, QPointF, QRectF, QSettings, Qt
+from PyQt6.QtGui import (QBrush, QColor, QFont, QIcon, QKeySequence, QPainter, QPainterPath, QPen,
+                         QPixmap)
 from PyQt6.QtWidgets import (QApplication, QCheckBox, QComboBox, QHBoxLayout, QLabel, QLineEdit,
-                             QListWidget, QMainWindow, QMenu, QMessageBox, QPushButton, QTextEdit,
-                             QVBoxLayout, QWidget)
+                             QListWidget, QMainWindow, QMenu, QMessageBox, QPlainTextEdit,
+                             QPushButton, QTextEdit, QVBoxLayout, QWidget)
 
 from zarel import TZarelAnimationPanel
 
 
-def fill_format_page(page, editor):
+def theme_icon(name, draw):
+    """An icon from the desktop's theme, or where it has none, one drawn on a 16 x 16 grid, at the
+    sizes a screen of 1 to 3 device pixels to a logical one asks for."""
+    drawn = QIcon()
+    for size in (16, 24, 32, 48):
+        pixmap = QPixmap(size, size)
+        pixmap.fill(Qt.GlobalColor.transparent)
+        painter = QPainter(pixmap)
+        painter.setRenderHint(QPainter.RenderHint.Antialiasing)
+        painter.scale(size / 16.0, size / 16.0)
+        draw(painter)
+        painter.end()
+        drawn.addPixmap(pixmap)
+    return QIcon.fromTheme(name, drawn)
+
+
+def draw_format(p):
+    """A brush over a stroke: formatting."""
+    p.setPen(QPen(QColor(0x30, 0x60, 0xB0), 1.6, Qt.PenStyle.SolidLine, Qt.PenCapStyle.RoundCap))
+    p.drawLine(QPointF(3, 13), QPointF(13, 13))
+    p.setPen(Qt.PenStyle.NoPen)
+    p.setBrush(QColor(0xD0, 0x80, 0x20))
+    brush = QPainterPath()
+    brush.moveTo(5, 10.5)
+    brush.lineTo(11.5, 2.5)
+    brush.lineTo(13.5, 4.5)
+    brush.lineTo(7, 11.5)
+    brush.closeSubpath()
+    p.drawPath(brush)
+
+
+def draw_info(p):
+    """An "i" in a circle: information."""
+    p.setPen(Qt.PenStyle.NoPen)
+    p.setBrush(QColor(0x30, 0x80, 0x50))
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13))
+    p.setBrush(QBrush(Qt.GlobalColor.white))
+    p.drawEllipse(QRectF(7, 3.8, 2, 2))
+    p.drawRoundedRect(QRectF(7, 6.8, 2, 5.6), 0.6, 0.6)
+
+
+def draw_sheet(p):
+    """A sheet with lines of text: a list of notes, or the messages of the output."""
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1))
+    p.setBrush(QBrush(Qt.GlobalColor.white))
+    p.drawRect(QRectF(3.5, 1.5, 9, 13))
+    for y in (4.5, 7.0, 9.5, 12.0):
+        p.drawLine(QPointF(5.5, y), QPointF(10.5, y))
+
+
+def fill_format_page(page, editor, output):
     """The first page: a button that tints the editor's page, and controls whose list, menu and
     message box reach beyond the panel's edge. The panel stays open while one of them is up, wherever
-    the pointer goes, and while the focus is on the page."""
+    the pointer goes, and while the focus is on the page. What the tools do goes to `output`."""
     column = QVBoxLayout(page)
     tint = QPushButton("Einfärben", page)
     wrap = QCheckBox("Zeilen umbrechen", page)
@@ -55,11 +110,23 @@ def fill_format_page(page, editor):
         column.addWidget(widget)
     column.addStretch()
 
-    find.returnPressed.connect(lambda: editor.find(find.text()))
+    def search():
+        found = editor.find(find.text())
+        output.appendPlainText(f"„{find.text()}“ {'gefunden' if found else 'nicht gefunden'}.")
+
+    def count_characters():
+        counted = f"Der Text hat {len(editor.toPlainText())} Zeichen."
+        output.appendPlainText(counted)
+        QMessageBox.information(editor.window(), "Zeichen zählen", counted)
+
+    def tint_editor():
+        editor.setStyleSheet("QTextEdit { background: #FFF3B0; }")
+        output.appendPlainText("Der Editor ist eingefärbt.")
+
+    find.returnPressed.connect(search)
     font.currentTextChanged.connect(lambda family: editor.setFont(QFont(family.split(" (")[0])))
-    count.clicked.connect(lambda: QMessageBox.information(
-        editor.window(), "Zeichen zählen", f"Der Text hat {len(editor.toPlainText())} Zeichen."))
-    tint.clicked.connect(lambda: editor.setStyleSheet("QTextEdit { background: #FFF3B0; }"))
+    count.clicked.connect(count_characters)
+    tint.clicked.connect(tint_editor)
     wrap.toggled.connect(lambda on: editor.setLineWrapMode(
         QTextEdit.LineWrapMode.WidgetWidth if on else QTextEdit.LineWrapMode.NoWrap))
 
@@ -67,7 +134,7 @@ def fill_format_page(page, editor):
 def fill_info_page(page):
     """The second page: a few words about the window."""
     column = QVBoxLayout(page)
-    about = QLabel("Ein Editor mit zwei Seitenleisten.", page)
+    about = QLabel("Ein Editor mit zwei Seitenleisten und einer Ausgabe darunter.", page)
     about.setWordWrap(True)
     column.addWidget(about)
     column.addStretch()
@@ -101,9 +168,26 @@ def main():
     window = QMainWindow()
     window.setWindowTitle("Zarel-Seitenleisten in einem Qt-Fenster")
     central = QWidget(window)
-    row = QHBoxLayout(central)
+    column = QVBoxLayout(central)
+    column.setContentsMargins(0, 0, 0, 0)
+    column.setSpacing(0)
+    row = QHBoxLayout()
     row.setContentsMargins(0, 0, 0, 0)
     row.setSpacing(0)
+
+    # The output along the bottom: it opens upward by hover, 150 px high, and keeps its messages.
+    output = TZarelAnimationPanel(central)
+    output.setSide(TZarelAnimationPanel.Side.Bottom)
+    output.setTitle("Ausgabe")
+    output.setOpenWidth(150)
+    output.setHoverDelay(150)
+    output.setLeaveDelay(300)
+    output.setResizable(True)
+    messages_page = output.addPage(theme_icon("text-x-generic", draw_sheet), "Meldungen")
+    messages = QPlainTextEdit(messages_page)
+    messages.setReadOnly(True)
+    messages.setPlainText("Bereit.")
+    QVBoxLayout(messages_page).addWidget(messages)
 
     editor = QTextEdit(central)
     editor.setPlainText("Fahren Sie mit der Maus an den linken Rand.")
@@ -116,15 +200,16 @@ def main():
     tools.setHoverDelay(150)
     tools.setLeaveDelay(300)
     tools.setResizable(True)
-    fill_format_page(tools.addPage("Format"), editor)
-    fill_info_page(tools.addPage("Info"))
+    tools.setTabsMovable(True)
+    fill_format_page(tools.addPage(theme_icon("format-text-bold", draw_format), "Format"), editor, messages)
+    fill_info_page(tools.addPage(theme_icon("help-about", draw_info), "Info"))
 
     notes = TZarelAnimationPanel(central)
     notes.setSide(TZarelAnimationPanel.Side.Right)
     notes.setTitle("Notizen")
     notes.setOpenWidth(180)
     notes.setOpenTrigger(TZarelAnimationPanel.OpenTrigger.Click)
-    page = notes.addPage("Liste")
+    page = notes.addPage(theme_icon("view-list-details", draw_sheet), "Liste")
     items = QListWidget(page)
     items.addItems(["Einkaufen", "Anrufen"])
     QVBoxLayout(page).addWidget(items)
@@ -132,22 +217,28 @@ def main():
     row.addWidget(tools)
     row.addWidget(editor, 1)
     row.addWidget(notes)
+    column.addLayout(row, 1)
+    column.addWidget(output)
     window.setCentralWidget(central)
 
     # Each panel's toggle action: it opens the panel with the focus on its page, and shuts it again.
     view = window.menuBar().addMenu("&Ansicht")
     tools.toggleAction().setShortcut(QKeySequence(Qt.Key.Key_F2))
     notes.toggleAction().setShortcut(QKeySequence(Qt.Key.Key_F3))
+    output.toggleAction().setShortcut(QKeySequence(Qt.Key.Key_F4))
     view.addAction(tools.toggleAction())
     view.addAction(notes.toggleAction())
+    view.addAction(output.toggleAction())
 
-    for panel in (tools, notes):
+    for panel in (tools, notes, output):
         report(panel)
 
-    # An editor area of 800 x 500 below the menu bar.
-    window.resize(800, 500 + window.menuBar().sizeHint().height())
+    # An area of 800 x 500 for the editor and the side panels below the menu bar, the output's strip
+    # below it.
+    window.resize(800, 500 + TZarelAnimationPanel.CollapsedWidth + window.menuBar().sizeHint().height())
     remember(tools, "tools/state")
     remember(notes, "notes/state")
+    remember(output, "output/state")
     window.show()
     return application.exec()
 

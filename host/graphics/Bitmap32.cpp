@@ -484,6 +484,24 @@ void TBitmap32::drawTextUncached(int x, int y, const QString& t) {
     Q_ASSERT(m_view.constBits() == reinterpret_cast<const uchar*>(m_pixels.data()));
 }
 
+void TBitmap32::DrawImage(int x, int y, int w, int h, const QImage& image) {
+    if (Empty() || image.isNull() || w <= 0 || h <= 0)
+        return;
+    if (!m_text)
+        m_text = std::make_unique<TextState>();
+    const QRect box(
+        QPoint(int(DeviceCoordinate(x)), int(DeviceCoordinate(y))),
+        QPoint(int(DeviceCoordinate(qint64(x) + w)) - 1, int(DeviceCoordinate(qint64(y) + h)) - 1));
+    const QPoint at(box.left() + (box.width() - image.width()) / 2,
+                    box.top() + (box.height() - image.height()) / 2);
+    QPainter& painter = textPainter();
+    painter.resetTransform();
+    painter.setClipRect(box);
+    // One pixel of the image to one of the bitmap, whatever ratio the image says it was made for.
+    painter.drawImage(QRect(at, image.size()), image, image.rect());
+    painter.setClipping(false);
+}
+
 // Text direction in tenths of a degree -> the painter's transform that puts the first pixel of the
 // text's cell exactly on (x, y): rotating about a pixel corner would shift it by one pixel for
 // 90 degrees. The glyphs are drawn at the bitmap's scale, at device resolution.

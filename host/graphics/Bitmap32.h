@@ -105,6 +105,12 @@ public:
     /// own frame. Tabs advance to the next multiple of 80 pixels; line breaks do not break the line.
     void Textout(int x, int y, const QString& t);
 
+    /// Draws `image`, whose pixels are taken as device pixels of the bitmap, centred in the logical
+    /// rectangle of w x h pixels whose top-left pixel is (x, y) and cut to it, blended over what is
+    /// there: an image made for the bitmap's scale (a QIcon's pixmap at that device pixel ratio)
+    /// lands pixel for pixel.
+    void DrawImage(int x, int y, int w, int h, const QImage& image);
+
     /// Copies the bitmap to (0, 0) of the painter's coordinate system, opaque (alpha is ignored): one device
     /// pixel of the bitmap to one of a device with the same device pixel ratio as the bitmap's scale.
     void DrawTo(QPainter& painter) const;

@@ -14,6 +14,8 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
 #include <QDomDocument>
+#include <QIcon>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +43,8 @@ private slots:
     void collectionListsTheWidgets();
     void descriptions_data();
     void descriptions();
+    void propertyEditorShowsTheTabProperties_data();
+    void propertyEditorShowsTheTabProperties();
     void panelIsMadeInTheDesigningState();
     void designedWidthIsTheOpenWidth();
     void containerExtension();
@@ -125,6 +129,45 @@ void tst_DesignerPlugin::descriptions() {
     QWidget* made = w->createWidget(&form);
     QCOMPARE(made->metaObject()->className(), qPrintable(name));
     QCOMPARE(made->parentWidget(), &form);
+}
+
+void tst_DesignerPlugin::propertyEditorShowsTheTabProperties_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QStringList>("choices"); // an enumeration's keys, as the editor lists them
+    QTest::newRow("side") << "zarel::TZarelAnimationPanel"
+                          << "side" << QStringList{"Left", "Right", "Top", "Bottom"};
+    QTest::newRow("tabButtonStyle") << "zarel::TZarelAnimationPanel"
+                                    << "tabButtonStyle"
+                                    << QStringList{"ToolButtonIconOnly", "ToolButtonTextOnly",
+                                                   "ToolButtonTextBesideIcon", "ToolButtonTextUnderIcon",
+                                                   "ToolButtonFollowStyle"};
+    QTest::newRow("tabsMovable") << "zarel::TZarelAnimationPanel"
+                                 << "tabsMovable" << QStringList{};
+    QTest::newRow("icon") << "zarel::TZarelAnimationPanelTabsheet"
+                          << "icon" << QStringList{};
+}
+
+// Designer's property editor lists what the meta-object offers as designable and writable, enums
+// with their keys, and a page's icon as an icon (which uic writes as setIcon).
+void tst_DesignerPlugin::propertyEditorShowsTheTabProperties() {
+    QFETCH(QString, widget);
+    QFETCH(QString, property);
+    QFETCH(QStringList, choices);
+    QWidget form;
+    QWidget* made = this->widget(widget)->createWidget(&form);
+    const QMetaObject* meta = made->metaObject();
+    const QMetaProperty p = meta->property(meta->indexOfProperty(qPrintable(property)));
+    QVERIFY(p.isValid());
+    QVERIFY(p.isDesignable());
+    QVERIFY(p.isWritable());
+    QVERIFY(p.hasNotifySignal());
+    if (property == QLatin1String("icon"))
+        QCOMPARE(p.metaType(), QMetaType::fromType<QIcon>());
+    QStringList keys;
+    for (int i = 0; p.isEnumType() && i < p.enumerator().keyCount(); ++i)
+        keys << QString::fromLatin1(p.enumerator().key(i));
+    QCOMPARE(keys, choices);
 }
 
 void tst_DesignerPlugin::panelIsMadeInTheDesigningState() {

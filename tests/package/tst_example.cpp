@@ -1,5 +1,6 @@
 // The plain Qt example (examples/plain-qt) as a person uses it, built against an installed package:
-// a text editor between a left panel with two pages and a right panel, below a menu bar. Resting on
+// a text editor between a left panel with two pages and a right panel, below a menu bar, above an
+// output panel that opens upward by hover and shuts when the pointer leaves. Resting on
 // the left panel opens it over the editor (a quick pass does not) and leaving shuts it, the pin holds
 // it open with the editor beside it, its inner edge drags it wider, a click on a tab switches pages,
 // the button on a page tints the editor, a click opens and shuts the right panel, the toggle action's
@@ -25,10 +26,13 @@ constexpr QRgb kPaletteWindow = 0xEFEFEF;
 constexpr QRgb kPaletteHighlight = 0x308CC6;
 
 // The example's window: an 800 x 500 area below its menu bar, the editor between a left panel opening
-// to 200 and a right one opening to 180. The panels take their colours from Qt's palette, Fusion's light
-// one here. Places and pictures below are of that area.
+// to 200 and a right one opening to 180, and below it the strip of the output panel, which opens upward
+// to 150. The panels take their colours from Qt's palette, Fusion's light one here. Places and
+// pictures below are of that area; the output's strip lies below it.
 constexpr int kWidth = 800;
 constexpr int kHeight = 500;
+constexpr int kOutputOpen = 150;
+const QPoint kOverOutputStrip(kWidth / 2, kHeight + 13);
 constexpr int kToolsOpen = 200;
 constexpr int kNotesOpen = 180;
 constexpr QRgb kEditorFace = 0xFFFFFF; // the editor's page in Qt's own style
@@ -58,6 +62,17 @@ QString leftEdgeAt(const QImage& image, int x) {
     return styleEdgeLineAt(image, x, QStringLiteral("left panel's edge line"));
 }
 
+// The output panel's edge line, in row y of the area with the output's strip: a row of one mid grey
+// across the window.
+QString outputEdgeAt(const QImage& image, int y) {
+    const QRgb grey = rgbAt(image, 0, y);
+    if (qRed(grey) != qGreen(grey) || qGreen(grey) != qBlue(grey) || qRed(grey) < 0x80 || qRed(grey) > 0xB0)
+        return QStringLiteral("output panel's edge line at row %1: pixel (0, %1) is %2, not a mid grey")
+            .arg(y)
+            .arg(hex(grey));
+    return filled(image, QRect(0, y, kWidth, 1), grey, QStringLiteral("output panel's edge line"));
+}
+
 QString textIn(const QImage& image, const QRect& area, QRgb face) {
     return boundsOfOther(image, area, face).isEmpty()
                ? QStringLiteral("no text of the editor in %1").arg(rectText(area))
@@ -79,6 +94,7 @@ private slots:
     void tabsAndThePageButton();
     void rightPanelOpensByClick();
     void toggleActionShortcut();
+    void outputOpensUpwardByHoverAndShuts();
     void aQuickPassDoesNotOpen();
     void draggedWidthAndPinKeptForTheNextRun();
     void aDamagedSavedStateIsRefused();
@@ -94,9 +110,10 @@ private:
             return problem;
         if (FProgram->client().width() != kWidth)
             return QStringLiteral("client width %1, not %2").arg(FProgram->client().width()).arg(kWidth);
-        FMenuBar = FProgram->client().height() - kHeight;
+        FMenuBar = FProgram->client().height() - kHeight - kShutWidth;
         if (FMenuBar <= 10 || FMenuBar >= 60)
-            return QStringLiteral("client height %1: no menu bar above the 800 x 500 area")
+            return QStringLiteral(
+                       "client height %1: no menu bar above the 800 x 500 area and the output's strip")
                 .arg(FProgram->client().height());
         return {};
     }
@@ -105,8 +122,9 @@ private:
     QString waitFor(const Check& check, const QString& state) {
         return waitForScreen([this] { return grab(); }, check, state);
     }
-    // The area below the menu bar.
+    // The area below the menu bar; with the output's strip below it.
     QImage grab() const { return FProgram->grab().copy(0, FMenuBar, kWidth, kHeight); }
+    QImage grabWithOutput() const { return FProgram->grab().copy(0, FMenuBar, kWidth, kHeight + kShutWidth); }
     QString moveTo(const QPoint& p) { return FProgram->moveTo(p + QPoint(0, FMenuBar)); }
     QString clickAt(const QPoint& p) { return FProgram->clickAt(p + QPoint(0, FMenuBar)); }
 
@@ -289,6 +307,37 @@ void tst_Example::toggleActionShortcut() {
     QVERIFY(FProgram->keys({QStringLiteral("Escape")}).isEmpty());
     wrong = waitFor([](const QImage& image) { return leftEdgeAt(image, kShutWidth - 1); },
                     QStringLiteral("left panel shut after Esc"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// Resting on the output's strip opens it upward over the lower part of the editor and the side panels'
+// strips; leaving it shuts it to its strip again.
+void tst_Example::outputOpensUpwardByHoverAndShuts() {
+    const auto grabAll = [this] { return grabWithOutput(); };
+    QString wrong = waitForScreen(
+        grabAll, [](const QImage& image) { return outputEdgeAt(image, kHeight); },
+        QStringLiteral("output shut"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(moveTo(kOverOutputStrip).isEmpty());
+    wrong = waitForScreen(
+        grabAll,
+        [](const QImage& image) {
+            return firstOf({outputEdgeAt(image, kHeight + kShutWidth - kOutputOpen),
+                            // Its header below the edge line, in Fusion's button face, over the editor.
+                            filled(image, QRect(kWidth / 2, kHeight + kShutWidth - kOutputOpen + 8, 1, 10),
+                                   kPaletteWindow, QStringLiteral("the output's header"))});
+        },
+        QStringLiteral("output open upward"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(moveTo(kOverTheEditor).isEmpty());
+    wrong = waitForScreen(
+        grabAll,
+        [](const QImage& image) {
+            return firstOf({outputEdgeAt(image, kHeight),
+                            filled(image, QRect(kWidth / 2, kHeight - 100, 1, 10), kEditorFace,
+                                   QStringLiteral("the editor where the output lay"))});
+        },
+        QStringLiteral("output shut again"));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

@@ -18,8 +18,8 @@ import sys
 import unittest
 
 from PyQt6 import sip
-from PyQt6.QtCore import QByteArray, QEvent, QPoint
-from PyQt6.QtGui import QAction, QColor, QCursor
+from PyQt6.QtCore import QByteArray, QEvent, QPoint, Qt
+from PyQt6.QtGui import QAction, QColor, QCursor, QIcon, QPixmap
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QHBoxLayout, QLabel, QLineEdit, QMainWindow, QWidget
 
@@ -129,8 +129,11 @@ class PropertiesTest(unittest.TestCase):
             ("pinned", panel.setPinned, True, panel.isPinned),
             ("openWidth", panel.setOpenWidth, 240, panel.openWidth),
             ("title", panel.setTitle, "Werkzeuge", panel.title),
-            ("side", panel.setSide, TZarelAnimationPanel.Side.Right, panel.side),
+            ("side", panel.setSide, TZarelAnimationPanel.Side.Bottom, panel.side),
             ("keepOpenWhileFocused", panel.setKeepOpenWhileFocused, False, panel.keepOpenWhileFocused),
+            ("tabButtonStyle", panel.setTabButtonStyle, Qt.ToolButtonStyle.ToolButtonIconOnly,
+             panel.tabButtonStyle),
+            ("tabsMovable", panel.setTabsMovable, True, panel.tabsMovable),
         ]
         for name, setter, value, getter in cases:
             with self.subTest(name):
@@ -159,6 +162,19 @@ class PropertiesTest(unittest.TestCase):
     def test_page_and_shape_properties(self):
         page = TZarelAnimationPanelTabsheet(caption="Format", tabVisible=False)
         self.assertEqual((page.caption(), page.tabVisible()), ("Format", False))
+        pixmap = QPixmap(16, 16)
+        pixmap.fill(QColor("red"))
+        icons = SignalRecorder(page.iconChanged)
+        page.setIcon(QIcon(pixmap))
+        self.assertFalse(page.icon().isNull())
+        self.assertEqual(len(icons.calls), 1)
+        panel = TZarelAnimationPanel()
+        added = panel.addPage(QIcon(pixmap), "Mit Bild")
+        self.assertEqual((added.caption(), added.icon().isNull()), ("Mit Bild", False))
+        label = QLabel("Getragen")
+        panel.insertPage(0, label, QIcon(pixmap), "Vorn")
+        self.assertEqual(panel.indexOfPage(label), 0)
+        self.assertIs(panel.pageWidget(0), label)
         shape = TZarelShapePanel()
         shape.setColor(QColor(10, 20, 30))
         shape.setBorder(3)

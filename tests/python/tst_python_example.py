@@ -26,8 +26,14 @@ application = QGuiApplication(sys.argv)
 
 DEADLINE_S = 10
 # The example's window: an 800 x 500 area below its menu bar, the left panel opening to 200 and the
-# right one to 180. Places are of that area.
+# right one to 180, and below it the 27 px strip of the output panel, which opens upward to 150. Places
+# are of that area.
 WIDTH, HEIGHT = 800, 500
+OUTPUT_STRIP = 27
+OVER_OUTPUT_STRIP = (WIDTH // 2, HEIGHT + 13)
+# The open output panel's header (the panel 150 px high from the area's bottom, its header 3 px below
+# its inner edge), over the editor's lower part: the face of Fusion's buttons, as the pages'.
+OUTPUT_SPOT = (WIDTH // 2, HEIGHT + OUTPUT_STRIP - 150 + 3 + 12)
 OVER_TOOLS_STRIP = (13, 250)
 OVER_NOTES_STRIP = (WIDTH - 13, 250)
 OVER_THE_EDITOR = (WIDTH // 2, 250)
@@ -89,7 +95,7 @@ class ExampleTest(unittest.TestCase):
         self.top = field("Absolute upper-left Y")
         self.assertEqual(field("Width"), WIDTH)
         # The area below the menu bar.
-        self.top += field("Height") - HEIGHT
+        self.top += field("Height") - HEIGHT - OUTPUT_STRIP
         poll(lambda: self.colour_at(PAGE_SPOT, EDITOR_FACE), "the left panel shut at the start")
 
     def tearDown(self):
@@ -162,6 +168,14 @@ class ExampleTest(unittest.TestCase):
         self.wait_for_line("Werkzeuge: zu")
         self.wait_for_line("Notizen: zu")
         poll(lambda: self.colour_at(PAGE_SPOT, EDITOR_FACE), "the editor beside the shut panel")
+
+    def test_the_output_opens_upward_and_shuts(self):
+        self.move_to(OVER_OUTPUT_STRIP)
+        self.wait_for_line("Ausgabe: offen")
+        poll(lambda: self.colour_at(OUTPUT_SPOT, PAGE_FACE), "the open output panel's page over the editor")
+        self.move_to(OVER_THE_EDITOR)
+        self.wait_for_line("Ausgabe: zu")
+        poll(lambda: self.colour_at(OUTPUT_SPOT, EDITOR_FACE), "the editor again")
 
 
 if __name__ == "__main__":
