@@ -45,12 +45,8 @@ define not_yet
 @echo "make $(1): not yet available" >&2; exit 1
 endef
 
-<<<<<<< HEAD
-.PHONY: all build deps run test bench test-asan abi-check abi-baseline fuzz docs format format-check clean
-.PHONY: deb deb-check
-=======
 .PHONY: all build deps run test bench test-asan abi-check abi-baseline fuzz soak docs format format-check clean
->>>>>>> wip-random
+.PHONY: deb deb-check
 
 all: build
 
@@ -97,7 +93,6 @@ abi-check: deps
 abi-baseline: deps
 	scripts/abi-check --baseline build-abi
 
-<<<<<<< HEAD
 # The Debian packages, built by scripts/deb-build from a copy of the sources in build-deb/src (the work
 # tree stays clean); the .deb files land in build-deb/. The build runs the unit tests (ctest -L unit).
 # Both targets first check that debian/changelog, the library packages and abi/ follow the project
@@ -115,7 +110,7 @@ deb-check: deps
 	scripts/deb-version-check build-deb
 	lintian --fail-on error,warning --display-info build-deb/*.changes
 	scripts/deb-check build-deb
-=======
+
 # $(call random_use,<build dir>,<seeds>,<steps>,<environment>)
 # Shell lines that run both random-use tests of a build with these seeds and steps, each to its end
 # whatever the other found: each one's output goes to <build dir>/<test>.log, its failures are shown,
@@ -132,7 +127,6 @@ for random in tst_randomuse tst_randomqtface; do \
 	fi; \
 done
 endef
->>>>>>> wip-random
 
 # libFuzzer (clang, with ASan and UBSan) in build-fuzz/: each fuzzer runs FUZZ_SECONDS from the seeds
 # in resources/ and fuzz/seeds/ (extreme values) and its own corpus in build-fuzz/corpus/, which grows
