@@ -202,7 +202,9 @@ struct TickScenario {
     QString expectation;
     std::vector<double> ms;
     int ticks = 0;
-    int panelPaintedOnce = 0;          // ticks in which the panel and every shown child painted once
+    int panelPaintedOnce = 0;          // ticks in which nothing inside the panel painted twice
+    std::vector<double> panelPixels;   // area painted inside the panel per tick (all its widgets)
+    std::vector<double> panelArea;     // the panel's own area at that tick
     int parentPaints = 0;              // paints of the window over all ticks
     int outsideOnce = 0;               // ticks in which nothing outside the panel painted twice
     std::vector<double> outsidePixels; // area painted outside the panel per tick
@@ -273,24 +275,27 @@ private:
         return text;
     }
 
-    // The panel, its strip, its header and its active page painted once, and nothing inside it
-    // twice (pages hidden behind the active one are not painted at all). The face of a shape panel
-    // (header, page) is its shape where that covers it whole: then the shape paints in its place.
+    // Nothing inside the panel painted twice in a tick (pages hidden behind the active one are not
+    // painted at all). What it paints is what the tick uncovered or changed: pixels that only moved
+    // are moved, not painted again.
     bool panelPaintedOnce() const {
-        for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 FPanel, testing::PanelChildren(FPanel).strip, testing::PanelChildren(FPanel).header,
-                 FPanel->ActivePage()}) {
-            if (const auto* shapePanel = dynamic_cast<const zarel::TZarelShapePanel*>(w))
-                if (testing::innerShape(shapePanel)->testAttribute(Qt::WA_OpaquePaintEvent) &&
-                    testing::innerShape(shapePanel)->geometry().contains(w->rect()))
-                    w = testing::innerShape(shapePanel);
-            if (FPaints.paints(w) != (w->rect().isEmpty() ? 0 : 1))
-                return false;
-        }
+        if (FPaints.paints(FPanel) > 1)
+            return false;
         for (const QWidget* w : FPanel->findChildren<QWidget*>())
             if (FPaints.paints(w) > 1)
                 return false;
         return true;
+    }
+    double panelPixelsPainted() const {
+        double pixels = 0;
+        const auto add = [&](const QWidget* w) {
+            for (const QRect& r : FPaints.painted(w))
+                pixels += double(r.width()) * r.height();
+        };
+        add(FPanel);
+        for (const QWidget* w : FPanel->findChildren<QWidget*>())
+            add(w);
+        return pixels;
     }
 
     void timeSlide(TickScenario& s, int from, int to) {
@@ -312,6 +317,8 @@ private:
             ++s.ticks;
             if (panelPaintedOnce())
                 ++s.panelPaintedOnce;
+            s.panelPixels.push_back(panelPixelsPainted());
+            s.panelArea.push_back(double(FPanel->width()) * FPanel->height());
             s.parentPaints += FPaints.paints(FForm);
             bool once = true;
             double pixels = 0;
@@ -352,11 +359,12 @@ void printTicks(const TickScenario& s, bool collapse) {
     std::printf("  %-34s median %s  p90 %s  max %s  (%d ticks)\n", qPrintable(s.name),
                 qPrintable(duration(median(s.ms))), qPrintable(duration(percentile(s.ms, 90))),
                 qPrintable(duration(maximum(s.ms))), s.ticks);
-    std::printf("  %-34s panel and its shown children painted once: %d of %d ticks; window painted "
-                "%.2f times per tick; %.0f paint events per tick; outside the panel %.0f pixels painted "
-                "per tick, nothing twice in %d of %d ticks\n",
-                "", s.panelPaintedOnce, s.ticks, double(s.parentPaints) / s.ticks, median(s.totalPaints),
-                median(s.outsidePixels), s.outsideOnce, s.ticks);
+    std::printf("  %-34s inside the panel nothing painted twice: %d of %d ticks, %.0f pixels painted per "
+                "tick (of the panel's %.0f); window painted %.2f times per tick; %.0f paint events per tick; "
+                "outside the panel %.0f pixels painted per tick, nothing twice in %d of %d ticks\n",
+                "", s.panelPaintedOnce, s.ticks, median(s.panelPixels), median(s.panelArea),
+                double(s.parentPaints) / s.ticks, median(s.totalPaints), median(s.outsidePixels),
+                s.outsideOnce, s.ticks);
     QStringList typical;
     for (auto it = s.typical.cbegin(); it != s.typical.cend(); ++it)
         typical << QStringLiteral("%1 %2").arg(it.key(), it.value());
@@ -367,17 +375,20 @@ void printTicks(const TickScenario& s, bool collapse) {
     // The window itself is covered by opaque controls (side panels, Panel2): what a collapse tick
     // repaints of the parent's area is the strip it uncovers, painted by whatever lies there.
     const bool paintsAsExpected = s.panelPaintedOnce == s.ticks && s.outsideOnce == s.ticks &&
+                                  median(s.panelPixels) < median(s.panelArea) / 2 &&
                                   (collapse ? median(s.outsidePixels) > 0 : maximum(s.outsidePixels) == 0);
     result(QStringLiteral("2. %1: CPU per tick, painted, back to back (%2)").arg(s.name, platformName()),
            duration(median(s.ms)), QStringLiteral("< 0.5 ms"), verdict(median(s.ms) < 0.5));
     result(QStringLiteral("2. %1: paints per tick").arg(s.name),
-           QStringLiteral("panel+children once in %1/%2 ticks; outside it %3 px, nothing twice in %4/%2; "
-                          "%5 paint events")
+           QStringLiteral("inside the panel nothing twice in %1/%2 ticks, %6 of its %7 px; outside it %3 px, "
+                          "nothing twice in %4/%2; %5 paint events")
                .arg(s.panelPaintedOnce)
                .arg(s.ticks)
                .arg(median(s.outsidePixels))
                .arg(s.outsideOnce)
-               .arg(median(s.totalPaints)),
+               .arg(median(s.totalPaints))
+               .arg(median(s.panelPixels))
+               .arg(median(s.panelArea)),
            s.expectation, verdict(paintsAsExpected));
 }
 
@@ -418,11 +429,12 @@ int runTicks(int cycles) {
                 "(the tick, the watch ticks due with it and the paint that follows)\n",
                 qPrintable(platformName()));
     std::printf(" back to back, %d slides each:\n", cycles);
-    TickScenario expand(QStringLiteral("expand tick"), QStringLiteral("panel 1; parent 0"));
+    TickScenario expand(QStringLiteral("expand tick"),
+                        QStringLiteral("panel: what it uncovers, nothing twice; parent 0"));
     TickScenario collapse(QStringLiteral("collapse tick"),
-                          QStringLiteral("panel 1; parent's uncovered strip 1"));
+                          QStringLiteral("panel: what changes, nothing twice; parent's uncovered strip 1"));
     TickScenario follow(QStringLiteral("collapse tick, Panel2 following"),
-                        QStringLiteral("panel 1; Panel2 with its children 1"));
+                        QStringLiteral("panel: what changes, nothing twice; Panel2 with its children 1"));
     const int pausedCycles = std::max(2, cycles / 4);
     TickScenario expandPaused(QStringLiteral("expand tick"), {});
     TickScenario collapsePaused(QStringLiteral("collapse tick"), {});
