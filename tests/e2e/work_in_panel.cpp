@@ -20,14 +20,21 @@
 //   combo <text>               the combo box's current text changed
 //   hovered <text>             the button menu's item under the pointer
 //   menu <text>                an item of the button menu was chosen
+//   width <panel> <width>      openWidthChanged
+//   window W H                 the main window was resized
+//   pressed, released          a mouse button went down or up over one of the program's windows
 //   at <name> X Y W H          the answer to "where <name>": that widget's global geometry
+//   state tools <hex>          the answer to "state": the left panel's saveState(), in hex
 //   closing                    the main window was asked to close
 //   ended                      the event loop has returned
 // and takes commands on stdin, one a line: "expand", "collapse", "toggle" (on the left panel),
-// "focus <name>" (focus the widget of that object name), "where <name>".
+// "pin" (pins the left panel), "focus <name>" (focus the widget of that object name), "where <name>",
+// "state".
 //
 // Its look, from the command line: --dark gives the application Qt's Fusion style with the dark
-// palette below; --rtl lays it out right to left.
+// palette below; --rtl lays it out right to left. Its window: --resizable makes the left panel's edge
+// draggable and gives the editor a minimum width of 150; --splitter makes the central widget a
+// QSplitter holding the left panel and the editor only (its handle named "handle").
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 
@@ -44,10 +51,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QSplitter>
 #include <QStyleFactory>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstdio>
 #include <unistd.h>
@@ -74,9 +83,16 @@ QString rectText(const QRect& r) {
 class WindowWatch : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Once for each button: the window gets it before the widget under the pointer does.
+        if (qobject_cast<QWindow*>(watched) &&
+            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+            say(event->type() == QEvent::MouseButtonPress ? QStringLiteral("pressed")
+                                                          : QStringLiteral("released"));
         auto* widget = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Close && qobject_cast<QMainWindow*>(widget))
             say(QStringLiteral("closing"));
+        if (event->type() == QEvent::Resize && qobject_cast<QMainWindow*>(widget))
+            say(QStringLiteral("window %1 %2").arg(widget->width()).arg(widget->height()));
         if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
             return false;
         if (!widget || !widget->isWindow())
@@ -100,6 +116,8 @@ void report(zarel::TZarelAnimationPanel* panel) {
     });
     QObject::connect(panel, &zarel::TZarelAnimationPanel::currentChanged, panel,
                      [name](int index) { say(QStringLiteral("current %1 %2").arg(name).arg(index)); });
+    QObject::connect(panel, &zarel::TZarelAnimationPanel::openWidthChanged, panel,
+                     [name](int width) { say(QStringLiteral("width %1 %2").arg(name).arg(width)); });
     QObject::connect(panel->toggleAction(), &QAction::toggled, panel,
                      [name](bool on) { say(QStringLiteral("action %1 %2").arg(name).arg(int(on))); });
 }
@@ -200,12 +218,11 @@ int main(int argc, char* argv[]) {
     WindowWatch watch;
     application.installEventFilter(&watch);
 
+    const bool inSplitter = application.arguments().contains(QStringLiteral("--splitter"));
+
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Arbeiten in der Seitenleiste"));
-    auto* central = new QWidget(&window);
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    QWidget* central = inSplitter ? new QSplitter(&window) : new QWidget(&window);
 
     auto* editor = new QTextEdit(central);
     editor->setObjectName(QStringLiteral("editor"));
@@ -218,6 +235,11 @@ int main(int argc, char* argv[]) {
     tools->setOpenWidth(200);
     fillControlsPage(tools->addPage(QStringLiteral("Eingaben")), &window);
     fillInfoPage(tools->addPage(QStringLiteral("Info")));
+    if (application.arguments().contains(QStringLiteral("--resizable"))) {
+        tools->setResizable(true);
+        // What the layout keeps for the editor, and so the widest the panel's edge may be dragged to.
+        editor->setMinimumWidth(150);
+    }
 
     auto* notes = new zarel::TZarelAnimationPanel(central);
     notes->setObjectName(QStringLiteral("notes"));
@@ -238,19 +260,31 @@ int main(int argc, char* argv[]) {
     (new QVBoxLayout(given))->addWidget(entry);
     notes->addPage(given);
 
-    row->addWidget(tools);
-    row->addWidget(editor, 1);
-    row->addWidget(notes);
+    if (auto* splitter = qobject_cast<QSplitter*>(central)) {
+        delete notes;
+        notes = nullptr;
+        splitter->addWidget(tools);
+        splitter->addWidget(editor);
+        splitter->handle(1)->setObjectName(QStringLiteral("handle"));
+    } else {
+        auto* row = new QHBoxLayout(central);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addWidget(tools);
+        row->addWidget(editor, 1);
+        row->addWidget(notes);
+    }
     window.setCentralWidget(central);
 
     QMenu* view = window.menuBar()->addMenu(QStringLiteral("&Ansicht"));
     tools->toggleAction()->setShortcut(Qt::Key_F2);
-    notes->toggleAction()->setShortcut(Qt::Key_F3);
     view->addAction(tools->toggleAction());
-    view->addAction(notes->toggleAction());
-
     report(tools);
-    report(notes);
+    if (notes) {
+        notes->toggleAction()->setShortcut(Qt::Key_F3);
+        view->addAction(notes->toggleAction());
+        report(notes);
+    }
     QObject::connect(&application, &QApplication::focusChanged, &application,
                      [](QWidget*, QWidget* now) { say(QStringLiteral("focus ") + nameOf(now)); });
 
@@ -273,6 +307,10 @@ int main(int argc, char* argv[]) {
                 tools->collapse();
             else if (command == QLatin1String("toggle"))
                 tools->toggle();
+            else if (command == QLatin1String("pin"))
+                tools->setPinned(true);
+            else if (command == QLatin1String("state"))
+                say(QStringLiteral("state tools ") + QString::fromLatin1(tools->saveState().toHex()));
             else if (command.startsWith(QLatin1String("focus "))) {
                 if (auto* target = window.findChild<QWidget*>(command.mid(6)))
                     target->setFocus(Qt::OtherFocusReason);
