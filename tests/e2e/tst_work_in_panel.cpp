@@ -8,6 +8,7 @@
 #include "EndToEnd.h"
 #include "X11Demo.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,6 +19,8 @@ using namespace e2e;
 namespace {
 
 constexpr int kToolsOpen = 200;
+// The editor's minimum width with --resizable.
+constexpr int kEditorMinimum = 150;
 // Rows at the bottom of the central area that no popup of the page and no message box reaches: the
 // edge line is looked for there.
 constexpr int kEdgeBand = 40;
@@ -147,19 +150,27 @@ public:
             kDeadlineMs);
         if (!shown)
             return QStringLiteral("the program showed no window");
+        FWindow = ids.split('\n').first().trimmed();
+        QPoint at;
+        problem = windowInfo(QStringLiteral("Absolute upper-left X"), &at.rx());
+        if (problem.isEmpty())
+            problem = windowInfo(QStringLiteral("Absolute upper-left Y"), &at.ry());
+        FCentral.translate(at);
+        return problem;
+    }
+
+    // A number that xwininfo tells of the window ("Width", say), as the X server has it.
+    QString windowInfo(const QString& name, int* value) const {
         QString info;
-        problem = runTool(QStringLiteral("xwininfo"), {"-id", ids.split('\n').first().trimmed()}, &info);
+        const QString problem = runTool(QStringLiteral("xwininfo"), {"-id", FWindow}, &info);
         if (!problem.isEmpty())
             return problem;
-        const auto field = [&](const QString& name) {
-            for (const QString& line : info.split('\n'))
-                if (line.trimmed().startsWith(name))
-                    return line.section(':', 1).trimmed().toInt();
-            return -1;
-        };
-        FCentral.translate(field(QStringLiteral("Absolute upper-left X")),
-                           field(QStringLiteral("Absolute upper-left Y")));
-        return {};
+        for (const QString& line : info.split('\n'))
+            if (line.trimmed().startsWith(name + QLatin1Char(':'))) {
+                *value = line.section(':', 1).trimmed().toInt();
+                return {};
+            }
+        return QStringLiteral("xwininfo tells no \"%1\" of the window").arg(name);
     }
 
     QString close() {
@@ -337,6 +348,7 @@ private:
     QStringList FLines;
     int FNext = 0;
     QRect FCentral;
+    QString FWindow;
 };
 
 } // namespace
@@ -362,6 +374,8 @@ private slots:
     void ctrlTabInAPanelOpenedFromTheKeyboard();
     void darkPalette();
     void rightToLeft();
+    void edgeDragNeverGrowsTheWindow();
+    void inASplitterAsInALayout();
 
 private:
     QString waitFor(const Check& check, const QString& state) {
@@ -414,13 +428,17 @@ void tst_WorkInPanel::init() {
     FProgram = std::make_unique<Program>();
     // The look of the tests that ask for one.
     const QByteArray test = QTest::currentTestFunction();
-    const QStringList arguments = test == "darkPalette"   ? QStringList{QStringLiteral("--dark")}
-                                  : test == "rightToLeft" ? QStringList{QStringLiteral("--rtl")}
-                                                          : QStringList();
+    const bool ownLook = test == "darkPalette" || test == "rightToLeft";
+    const QStringList arguments =
+        test == "darkPalette"                   ? QStringList{QStringLiteral("--dark")}
+        : test == "rightToLeft"                 ? QStringList{QStringLiteral("--rtl")}
+        : test == "edgeDragNeverGrowsTheWindow" ? QStringList{QStringLiteral("--resizable")}
+        : test == "inASplitterAsInALayout"      ? QStringList{QStringLiteral("--splitter")}
+                                                : QStringList();
     CHECK(FProgram->start(arguments));
     CHECK(FProgram->moveTo(FProgram->overEditor()));
     CHECK(FProgram->expect(QStringLiteral("focus editor")));
-    if (arguments.isEmpty())
+    if (!ownLook)
         CHECK(waitFor(toolsShut, QStringLiteral("left panel shut at start")));
 }
 
@@ -698,6 +716,105 @@ void tst_WorkInPanel::rightToLeft() {
     CHECK(FProgram->moveTo(FProgram->overEditor()));
     CHECK(FProgram->expectAll({QStringLiteral("expanded tools 0"), QStringLiteral("finished tools shut")}));
     CHECK(waitFor(shut, QStringLiteral("shut again at the right edge")));
+}
+
+// Pinned and resizable, the left panel's edge dragged with the real pointer far beyond the window's
+// right edge, in one drag of several moves and then in drags one after another: the edge stops where
+// the layout keeps the editor its minimum width and the right panel its strip, the window keeps its
+// size, and the saved state holds that width.
+void tst_WorkInPanel::edgeDragNeverGrowsTheWindow() {
+    const QRect central = FProgram->central();
+    int windowWidth = 0;
+    CHECK(FProgram->windowInfo(QStringLiteral("Width"), &windowWidth));
+    const int start = FProgram->next();
+    FProgram->command(QStringLiteral("pin"));
+    CHECK(FProgram->expect(QStringLiteral("finished tools open")));
+    CHECK(waitFor(toolsOpen, QStringLiteral("pinned open")));
+
+    const int widest = central.width() - kEditorMinimum - kShutWidth;
+    const int y = central.bottom() - kEdgeBand / 2;
+    const int beyond = QGuiApplication::primaryScreen()->geometry().right();
+    QVERIFY2(beyond > central.right() + 100, "no room beyond the window's right edge");
+    // Where the drag left the layout: everything checked exactly where the layout puts it.
+    const auto stoppedWithin = [&] {
+        QRect tools, editor;
+        int width = 0;
+        QString problem = firstOf({FProgram->where(QStringLiteral("tools"), &tools),
+                                   FProgram->where(QStringLiteral("editor"), &editor),
+                                   FProgram->windowInfo(QStringLiteral("Width"), &width),
+                                   FProgram->unexpectedSince(start, QStringLiteral("window "))});
+        if (problem.isEmpty() && width != windowWidth)
+            problem = QStringLiteral("the window is %1 wide, not %2").arg(width).arg(windowWidth);
+        if (problem.isEmpty() && (tools.x() != central.x() || tools.width() != widest))
+            problem = QStringLiteral("the panel lies at %1, not %2 wide from %3")
+                          .arg(rectText(tools))
+                          .arg(widest)
+                          .arg(central.x());
+        if (problem.isEmpty() && (editor.x() != central.x() + widest || editor.width() != kEditorMinimum))
+            problem = QStringLiteral("the editor lies at %1").arg(rectText(editor));
+        return firstOf({problem, waitFor([&](const QImage& image) { return edgeAt(image, widest - 1); },
+                                         QStringLiteral("edge line at the widest"))});
+    };
+
+    // One drag: a step within the window, then on beyond its right edge and the screen's.
+    CHECK(FProgram->moveTo(QPoint(central.x() + kToolsOpen - 2, y)));
+    CHECK(xdotool({"mousedown", "1"}));
+    CHECK(FProgram->expect(QStringLiteral("pressed")));
+    CHECK(FProgram->moveTo(QPoint(central.x() + kToolsOpen - 2 + 100, y)));
+    CHECK(FProgram->expect(QStringLiteral("width tools %1").arg(kToolsOpen + 100)));
+    CHECK(FProgram->moveTo(QPoint(central.right() + 60, y)));
+    CHECK(FProgram->expect(QStringLiteral("width tools %1").arg(widest)));
+    CHECK(FProgram->moveTo(QPoint(beyond, y)));
+    CHECK(xdotool({"mouseup", "1"}));
+    CHECK(FProgram->expect(QStringLiteral("released")));
+    CHECK(stoppedWithin());
+
+    // Drags one after another from where the last one stopped: none moves the edge any further.
+    for (int drag = 0; drag < 3; ++drag) {
+        const int from = FProgram->next();
+        CHECK(FProgram->moveTo(QPoint(central.x() + widest - 2, y)));
+        CHECK(xdotool({"mousedown", "1"}));
+        CHECK(FProgram->expect(QStringLiteral("pressed")));
+        CHECK(FProgram->moveTo(QPoint(central.right() + 60, y)));
+        CHECK(FProgram->moveTo(QPoint(beyond, y)));
+        CHECK(xdotool({"mouseup", "1"}));
+        CHECK(FProgram->expect(QStringLiteral("released")));
+        CHECK(FProgram->unexpectedSince(from, QStringLiteral("width tools")));
+        CHECK(stoppedWithin());
+    }
+
+    // The saved state, read as its documented layout: magic, version, pin, open width, page.
+    FProgram->command(QStringLiteral("state"));
+    QString hexState;
+    CHECK(FProgram->expectPrefix(QStringLiteral("state tools "), &hexState));
+    QDataStream in(QByteArray::fromHex(hexState.toLatin1()));
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    quint16 version = 0;
+    quint8 pinned = 0;
+    qint32 openWidth = 0, page = -1;
+    in >> magic >> version >> pinned >> openWidth >> page;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(magic, 0x5A615350u);
+    QCOMPARE(pinned, quint8(1));
+    QCOMPARE(openWidth, widest);
+    QCOMPARE(page, 0);
+}
+
+// A QSplitter holding the shut left panel and the editor: the panel takes just its strip and the
+// editor the rest, with only the splitter's handle between them; pinned, the panel takes its open
+// width; the handle dragged with the real pointer moves the panel's edge.
+void tst_WorkInPanel::inASplitterAsInALayout() {
+    const QRect central = FProgram->central();
+    QRect handle, editor, tools;
+    CHECK(FProgram->where(QStringLiteral("handle"), &handle));
+    CHECK(FProgram->where(QStringLiteral("editor"), &editor));
+    QCOMPARE(rectText(handle.translated(-central.topLeft())),
+             rectText(QRect(kShutWidth, 0, handle.width(), central.height())));
+    QCOMPARE(rectText(editor.translated(-central.topLeft())),
+             rectText(QRect(kShutWidth + handle.width(), 0, central.width() - kShutWidth - handle.width(),
+                            central.height())));
 }
 
 QTEST_MAIN(tst_WorkInPanel)
