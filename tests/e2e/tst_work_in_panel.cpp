@@ -807,14 +807,70 @@ void tst_WorkInPanel::edgeDragNeverGrowsTheWindow() {
 // width; the handle dragged with the real pointer moves the panel's edge.
 void tst_WorkInPanel::inASplitterAsInALayout() {
     const QRect central = FProgram->central();
-    QRect handle, editor, tools;
+    QRect handle;
     CHECK(FProgram->where(QStringLiteral("handle"), &handle));
-    CHECK(FProgram->where(QStringLiteral("editor"), &editor));
-    QCOMPARE(rectText(handle.translated(-central.topLeft())),
-             rectText(QRect(kShutWidth, 0, handle.width(), central.height())));
-    QCOMPARE(rectText(editor.translated(-central.topLeft())),
-             rectText(QRect(kShutWidth + handle.width(), 0, central.width() - kShutWidth - handle.width(),
-                            central.height())));
+    const int h = handle.width();
+    // The panel `width` wide, the handle right beside it, the editor beyond: where the program places
+    // them, and on the screen the panel's edge line, the handle and then the editor's frame and its
+    // white face, with no band between them.
+    const auto besidePanel = [&](int width) {
+        QRect tools, grip, editor, view;
+        QString problem = firstOf({FProgram->where(QStringLiteral("tools"), &tools),
+                                   FProgram->where(QStringLiteral("handle"), &grip),
+                                   FProgram->where(QStringLiteral("editor"), &editor),
+                                   FProgram->where(QStringLiteral("editorView"), &view)});
+        const QRect expected[] = {
+            QRect(central.x(), central.y(), width, central.height()),
+            QRect(central.x() + width, central.y(), h, central.height()),
+            QRect(central.x() + width + h, central.y(), central.width() - width - h, central.height())};
+        const QRect seen[] = {tools, grip, editor};
+        const char* names[] = {"panel", "handle", "editor"};
+        for (int i = 0; i < 3 && problem.isEmpty(); ++i)
+            if (seen[i] != expected[i])
+                problem = QStringLiteral("the %1 lies at %2, not %3")
+                              .arg(names[i], rectText(seen[i]), rectText(expected[i]));
+        if (!problem.isEmpty())
+            return problem;
+        const int face = view.x() - central.x();
+        // The rows of the band that the editor's face covers, above its frame.
+        const int faceRows = view.bottom() - central.bottom() + kEdgeBand;
+        return waitFor(
+            [&](const QImage& image) {
+                const QImage band = image.copy(0, image.height() - kEdgeBand, image.width(), kEdgeBand);
+                const QRgb handleColour = rgbAt(band, width, 0);
+                QString found = firstOf(
+                    {edgeAt(image, width - 1),
+                     filled(band, QRect(width, 0, h, kEdgeBand), handleColour, QStringLiteral("handle")),
+                     filled(band, QRect(face, 0, 40, faceRows), 0xFFFFFF, QStringLiteral("editor's face"))});
+                if (found.isEmpty() && rgbAt(band, face - 1, 0) == 0xFFFFFF)
+                    found = QStringLiteral("the editor's face begins left of column %1").arg(face);
+                if (found.isEmpty() && handleColour == 0xFFFFFF)
+                    found = QStringLiteral("the handle is white");
+                return found;
+            },
+            QStringLiteral("panel %1 wide beside the handle and the editor").arg(width));
+    };
+    CHECK(besidePanel(kShutWidth));
+
+    FProgram->command(QStringLiteral("pin"));
+    CHECK(FProgram->expect(QStringLiteral("finished tools open")));
+    CHECK(besidePanel(kToolsOpen));
+
+    // The handle dragged 60 px towards the editor, in steps, as a person does.
+    const int y = central.bottom() - kEdgeBand / 2;
+    const int x = central.x() + kToolsOpen + h / 2;
+    CHECK(FProgram->moveTo(QPoint(x, y)));
+    CHECK(xdotool({"mousedown", "1"}));
+    CHECK(FProgram->expect(QStringLiteral("pressed")));
+    CHECK(FProgram->moveTo(QPoint(x + 30, y)));
+    CHECK(FProgram->moveTo(QPoint(x + 60, y)));
+    CHECK(xdotool({"mouseup", "1"}));
+    CHECK(FProgram->expect(QStringLiteral("released")));
+    QRect moved;
+    CHECK(FProgram->where(QStringLiteral("handle"), &moved));
+    QEXPECT_FAIL("", "A QSplitter holds a pinned panel at its open width: its handle does not move", Abort);
+    QCOMPARE(moved.x() - central.x(), kToolsOpen + 60);
+    CHECK(besidePanel(kToolsOpen + 60));
 }
 
 QTEST_MAIN(tst_WorkInPanel)

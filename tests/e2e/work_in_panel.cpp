@@ -34,7 +34,8 @@
 // Its look, from the command line: --dark gives the application Qt's Fusion style with the dark
 // palette below; --rtl lays it out right to left. Its window: --resizable makes the left panel's edge
 // draggable and gives the editor a minimum width of 150; --splitter makes the central widget a
-// QSplitter holding the left panel and the editor only (its handle named "handle").
+// QSplitter holding the left panel and the editor only (its handle named "handle"). The editor's
+// viewport, inside its frame, is named "editorView".
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 
@@ -226,6 +227,7 @@ int main(int argc, char* argv[]) {
 
     auto* editor = new QTextEdit(central);
     editor->setObjectName(QStringLiteral("editor"));
+    editor->viewport()->setObjectName(QStringLiteral("editorView"));
     editor->setTabChangesFocus(true);
     editor->setPlainText(QStringLiteral("Text"));
 
