@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace zarel {
@@ -283,6 +284,26 @@ int TZarelAnimationPanelPrivate::OpenedExtent() const {
 int TZarelAnimationPanelPrivate::ShutExtent() const {
     constexpr int shut = TZarelAnimationPanel::CollapsedWidth;
     return SlidesVertically() ? q.Constrained({0, 0, 0, shut}).Height : q.Constrained({0, 0, shut, 0}).Width;
+}
+
+void TZarelAnimationPanelPrivate::FollowSizeLimits(bool onlyIfChanged) {
+    // Qt tells a hidden widget of nothing: it follows once it shows. Before its first showing the panel
+    // is shut then anyway. The host's face keeps the geometry it was given.
+    if (!FQtFace || !q.isVisible() || q.IsDesigning() || FShutWhenShown)
+        return;
+    if (onlyIfChanged && q.minimumSize() == FLeastSize && q.maximumSize() == FMostSize)
+        return;
+    FLeastSize = q.minimumSize();
+    FMostSize = q.maximumSize();
+    // A slide under way goes on from within the new extents, as after a new open width.
+    const bool sliding = Slide.Expanding() || Slide.TimerCollapse()->Enabled();
+    const int extent = sliding        ? std::clamp(Extent(), ShutExtent(), OpenedExtent())
+                       : Slide.Open() ? OpenedExtent()
+                                      : ShutExtent();
+    if (Extent() != extent)
+        SetExtent(extent);
+    else
+        UpdateLayoutWidth(); // the room a layout keeps for it may have been bounded by the old limits
 }
 
 void TZarelAnimationPanelPrivate::ShowInFront(TZarelAnimationPanelTabsheet* page, bool inFront) {

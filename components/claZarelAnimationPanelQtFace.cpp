@@ -471,6 +471,7 @@ void TZarelAnimationPanel::showEvent(QShowEvent* event) {
             }
         });
     }
+    guarded([this] { d->FollowSizeLimits(false); });
     TCustomPanel::showEvent(event);
 }
 
@@ -527,9 +528,11 @@ void TZarelAnimationPanelPrivate::CurrentIndexMayHaveChanged() {
 
 void TZarelAnimationPanelPrivate::UpdateLayoutWidth() {
     // Pinned, the panel takes its room: the open width while it is open or opening, else its width.
-    // Not pinned it lies over its neighbours, and the room it had shrinks with it as it closes.
+    // Not pinned it lies over its neighbours, and the room it had shrinks with it as it closes, though
+    // never below the shut panel (which an eased size limit may have widened).
     const int extent = Extent();
-    const int width = FFixed ? (Slide.Open() ? OpenedExtent() : extent) : std::min(FLayoutWidth, extent);
+    const int width = FFixed ? (Slide.Open() ? OpenedExtent() : extent)
+                             : std::max(std::min(FLayoutWidth, extent), ShutExtent());
     if (width != FLayoutWidth) {
         FLayoutWidth = width;
         q.updateGeometry();

@@ -612,6 +612,11 @@ bool TZarelAnimationPanelSlide::eventFilter(QObject* watched, QEvent* event) {
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
             WakeWatch();
         break;
+    case QEvent::LayoutRequest:
+        // Qt asks the parent to lay out anew when a child's size limits change.
+        if (watched == FPanel.parentWidget())
+            guarded([this] { d.FollowSizeLimits(true); });
+        break;
     case QEvent::FocusIn:
         // A control that nobody can see (on a page behind the current one, or in a shut panel that
         // does not open for the focus) passes the focus on, as Tab or Backtab would have past it.

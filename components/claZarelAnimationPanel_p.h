@@ -56,6 +56,11 @@ public:
     /// within the size limits that Qt code or a style sheet gave the widget.
     int OpenedExtent() const;
     int ShutExtent() const;
+    /// Qt moves a widget into a raised minimum or under a lowered maximum itself, but leaves it as it
+    /// is when a limit is eased: a panel at rest then takes its rest extent anew, as far as Qt's limits
+    /// allow now. Called, `onlyIfChanged`, when the parent is asked to lay out anew (which a change of
+    /// limits asks), and when the panel shows (a hidden one hears of nothing).
+    void FollowSizeLimits(bool onlyIfChanged);
     /// Qt's face: the strip lies over the pages, which reach under it while the panel is not open.
     void KeepStripOverPages();
     /// Qt's face: where a page goes within the rectangle that the strip and the header leave free.
@@ -108,6 +113,10 @@ public:
     TZarelAnimationPanelTyp FTyp = TZarelAnimationPanelTyp::apLeft;
     bool FUpdating = false;
     int FMaxWidth = 0;
+
+    /// The size limits that FollowSizeLimits last followed, while the panel was shown.
+    QSize FLeastSize{0, 0};
+    QSize FMostSize{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
 
     /// Made by the Qt constructor: shut to the strip when first shown, as a loaded panel is.
     bool FShutWhenShown = false;

@@ -1,7 +1,8 @@
 // Random use of the side panel's Qt face on the virtual clock, as Qt code uses it: panels made with a
 // QWidget parent in plain windows, in layouts and in splitters; their properties written with extreme
 // values; pages added as pages or as any widget, inserted, moved between panels, removed, given again
-// and destroyed; sides, pins, showing and hiding, panels moved to other containers or out of every
+// and destroyed; sides, pins, Qt's size limits (minimum, maximum and fixed widths, a style sheet's
+// min-width) set and cleared, showing and hiding, panels moved to other containers or out of every
 // window, panels and windows destroyed in mid-slide; the pointer, time, clicks, keys and the focus.
 // After every step the panels' invariants must hold; at the end, once the windows are gone, no
 // widget that was given to a panel may be left. A failure names its seed and step; the same seed
@@ -87,6 +88,17 @@ bool atLeftEdge(const Panel* panel) {
     return (panel->side() == Panel::Side::Left) == (panel->layoutDirection() == Qt::LeftToRight);
 }
 
+// The width that Qt's size limits allow for `width`: a minimum wins over a maximum, as in Qt's resize.
+int allowedWidth(const QWidget* widget, int width) {
+    return std::max(std::min(width, widget->maximumWidth()), widget->minimumWidth());
+}
+
+// A widget's minimum and maximum width.
+std::pair<int, int> limitsOf(const QWidget* widget) {
+    return {widget->minimumWidth(), widget->maximumWidth()};
+}
+constexpr std::pair<int, int> kNoLimits{0, QWIDGETSIZE_MAX};
+
 // Whether Qt code placed `panel` in a layout or a splitter (else it docks by itself).
 bool inLayout(const Panel* panel) {
     const QWidget* parent = panel->parentWidget();
@@ -95,6 +107,17 @@ bool inLayout(const Panel* panel) {
     if (qobject_cast<const QSplitter*>(parent))
         return true;
     return parent->layout() && parent->layout()->indexOf(const_cast<Panel*>(panel)) >= 0;
+}
+
+// Qt's size limits of the panel and where it is, for a report.
+QString limitsAndPlace(const Panel* panel) {
+    return QStringLiteral("limits %1 .. %2, %3, %4")
+        .arg(panel->minimumWidth())
+        .arg(panel->maximumWidth())
+        .arg(panel->isVisible() ? "shown" : "hidden")
+        .arg(!panel->parentWidget() ? "a window"
+             : inLayout(panel)      ? "in a layout"
+                                    : "on its own");
 }
 
 class RandomQtUse {
@@ -158,6 +181,8 @@ public:
             {2, &RandomQtUse::clickOutside},
             {2, &RandomQtUse::saveAndRestore},
             {1, &RandomQtUse::writeLook},
+            {3, &RandomQtUse::writeSizeLimit},
+            {1, &RandomQtUse::writeStyleSheetLimit},
         };
         int total = 0;
         for (const Action& a : actions)
@@ -204,31 +229,46 @@ public:
                                   .arg(panel->slideStep());
             if (panel->openWidth() < Shut || panel->openWidth() > Panel::MaximumOpenWidth)
                 return name + QStringLiteral(": open width %1").arg(panel->openWidth());
-            if (panel->Width() < Shut || panel->Width() > panel->openWidth())
-                return name + QStringLiteral(": %1 wide, outside %2 .. %3")
+            // Qt's size limits narrow the range; the panel reads them, so its own width obeys them too.
+            // Qt tells a hidden widget nothing of its limits: a hidden panel that has had limits may
+            // have followed them or not, and is looked at again once it shows.
+            if (limitsOf(panel) != kNoLimits)
+                FLimited.insert(panel);
+            const bool limitsHeard = panel->isVisible() || !FLimited.contains(panel);
+            const int shutWidth = allowedWidth(panel, Shut);
+            const int openedWidth = allowedWidth(panel, panel->openWidth());
+            if (limitsHeard && (panel->Width() < shutWidth || panel->Width() > openedWidth))
+                return name + QStringLiteral(": %1 wide, outside %2 .. %3 (%4)")
                                   .arg(panel->Width())
-                                  .arg(Shut)
-                                  .arg(panel->openWidth());
+                                  .arg(shutWidth)
+                                  .arg(openedWidth)
+                                  .arg(limitsAndPlace(panel));
             // (Qt holds back the resize events of a hidden widget until it shows.)
             if (panel->isVisible() && panel->width() != panel->Width())
                 return name + QStringLiteral(": a widget %1 wide for a width of %2")
                                   .arg(panel->width())
                                   .arg(panel->Width());
-            // Once shown, a panel at rest is shut to its strip or open to its open width.
-            if (FShown.contains(panel) && !expanding && !collapsing) {
-                const int rest = panel->isExpanded() ? panel->openWidth() : Shut;
+            // Once shown, a panel at rest is shut to its strip or open to its open width, as far as Qt
+            // allows: a shut panel is never wider than its strip where its minimum does not ask for more.
+            if (FShown.contains(panel) && limitsHeard && !expanding && !collapsing) {
+                const int rest = panel->isExpanded() ? openedWidth : shutWidth;
                 if (panel->Width() != rest)
-                    return name + QStringLiteral(": at rest %1 wide while %2")
+                    return name + QStringLiteral(": at rest %1 wide while %2 (%3)")
                                       .arg(panel->Width())
-                                      .arg(panel->isExpanded() ? "expanded" : "not expanded");
+                                      .arg(panel->isExpanded() ? "expanded" : "not expanded")
+                                      .arg(limitsAndPlace(panel));
                 // A layout keeps the strip for a panel at rest that is shut, the open width for a pinned
-                // one that is open.
+                // one that is open (a layout bounds the hint by the widget's limits itself).
                 if (inLayout(panel)) {
-                    const int room = panel->sizeHint().width();
-                    if (!panel->isExpanded() && room != Shut)
-                        return name + QStringLiteral(": shut, a layout keeps %1 for it").arg(room);
-                    if (panel->isExpanded() && panel->isPinned() && room != panel->openWidth())
-                        return name + QStringLiteral(": pinned, a layout keeps %1 for it").arg(room);
+                    const int room = allowedWidth(panel, panel->sizeHint().width());
+                    if (!panel->isExpanded() && room != shutWidth)
+                        return name + QStringLiteral(": shut, a layout keeps %1 for it (%2)")
+                                          .arg(room)
+                                          .arg(limitsAndPlace(panel));
+                    if (panel->isExpanded() && panel->isPinned() && room != openedWidth)
+                        return name + QStringLiteral(": pinned, a layout keeps %1 for it (%2)")
+                                          .arg(room)
+                                          .arg(limitsAndPlace(panel));
                 }
             }
             // Without a layout it docks at its side of its parent (the other one right to left), at the
@@ -369,6 +409,8 @@ private:
             current->FPreviousHandler(type, context, text);
     }
 
+    // Every draw is a statement of its own, never two among the arguments of one call: g++ and clang
+    // evaluate arguments in different orders, and a seed must replay alike from either build.
     int below(int n) { return n <= 0 ? 0 : int(FRandom() % quint64(n)); }
     int between(int low, int high) { return low + below(high - low + 1); }
     bool chance(int percent) { return below(100) < percent; }
@@ -465,7 +507,10 @@ private:
     Panel* newPanelIn(const Window& w) {
         auto* panel = new Panel(w.kind == Window::Free ? w.top.data() : nullptr);
         panel->setObjectName(QStringLiteral("Panel%1").arg(++FMade));
-        QObject::connect(panel, &QObject::destroyed, panel, [this, panel] { FShown.remove(panel); });
+        QObject::connect(panel, &QObject::destroyed, panel, [this, panel] {
+            FShown.remove(panel);
+            FLimited.remove(panel);
+        });
         panel->setTitle(randomText());
         if (chance(40))
             panel->setSide(Panel::Side::Right);
@@ -518,9 +563,12 @@ private:
         if (!panel || living.isEmpty())
             return QStringLiteral("no panel to move");
         if (chance(10)) {
-            // Out of every window: a window of its own, shown or not.
+            // Out of every window: a window of its own, shown or not, without size limits (see
+            // writeSizeLimit).
             if (QWidget* parent = panel->parentWidget(); parent && parent->layout())
                 parent->layout()->removeWidget(panel);
+            panel->setMinimumWidth(0);
+            panel->setMaximumWidth(QWIDGETSIZE_MAX);
             panel->setParent(nullptr);
             // The offscreen platform cannot put a window that it has shown into another one.
             if (chance(50)) {
@@ -754,6 +802,63 @@ private:
         palette.setColor(QPalette::Highlight, QColor::fromRgb(QRgb(FRandom())));
         panel->setPalette(palette);
         return QStringLiteral("%1 given a palette").arg(panel->objectName());
+    }
+
+    // ---- Qt's size limits
+
+    // A width for a limit: about the strip or the open width, where a limit changes what the panel
+    // does, or anywhere.
+    int limitWidth(const Panel* panel) {
+        if (chance(20))
+            return between(0, 600);
+        const int near = chance(50) ? Shut : panel->openWidth();
+        return std::max(0, near + between(-2, 2));
+    }
+
+    QString writeSizeLimit() {
+        Panel* panel = anyPanel();
+        if (!panel)
+            return QStringLiteral("no panel");
+        // The offscreen platform cannot pass a window's size limits on, and says so.
+        if (panel->isWindow())
+            return QStringLiteral("%1 is a window of its own: no size limits").arg(panel->objectName());
+        const QString name = panel->objectName();
+        switch (below(4)) {
+        case 0: {
+            const int width = limitWidth(panel);
+            panel->setMinimumWidth(width);
+            return QStringLiteral("%1.setMinimumWidth(%2)").arg(name).arg(width);
+        }
+        case 1: {
+            const int width = limitWidth(panel);
+            panel->setMaximumWidth(width);
+            return QStringLiteral("%1.setMaximumWidth(%2)").arg(name).arg(width);
+        }
+        case 2: {
+            const int width = limitWidth(panel);
+            panel->setFixedWidth(width);
+            return QStringLiteral("%1.setFixedWidth(%2)").arg(name).arg(width);
+        }
+        default:
+            panel->setMinimumWidth(0);
+            panel->setMaximumWidth(QWIDGETSIZE_MAX);
+            return QStringLiteral("%1's size limits cleared").arg(name);
+        }
+    }
+
+    // A style sheet's minimum width for every panel of a window, or the window's style sheet cleared.
+    QString writeStyleSheetLimit() {
+        const QList<Window> living = windows();
+        if (living.isEmpty())
+            return QStringLiteral("no window for a style sheet");
+        QWidget* top = pickFrom(living).top;
+        if (!top->styleSheet().isEmpty()) {
+            top->setStyleSheet(QString());
+            return QStringLiteral("%1's style sheet cleared").arg(top->windowTitle());
+        }
+        const int width = chance(50) ? Shut + between(-2, 2) : between(30, 400);
+        top->setStyleSheet(QStringLiteral("zarel--TZarelAnimationPanel { min-width: %1px; }").arg(width));
+        return QStringLiteral("%1's style sheet: panels at least %2 px").arg(top->windowTitle()).arg(width);
     }
 
     // A drag of the panel's inner edge, as the pointer does it: pressed on whatever lies there.
@@ -1129,6 +1234,8 @@ private:
     QList<QPointer<QWidget>> FRemoved;
     // Panels that have been shown: from then on they rest shut or open.
     QSet<QObject*> FShown;
+    // Panels that have had size limits.
+    QSet<const QObject*> FLimited;
     // Panels shown as windows of their own.
     QList<QPointer<Panel>> FWindowed;
     QString FWarning;

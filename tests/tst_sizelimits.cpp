@@ -1,6 +1,7 @@
 // Size limits that Qt code or a style sheet give a side panel (a minimum, a maximum, a fixed width) are
 // constraints that it reads: shut, it is as wide as the widget may be; open, it stops at a maximum; it
 // places itself once per change, at either side and in either direction, in a layout or on its own.
+// A limit taken away again gives the panel at rest its own width back.
 #include "HostTestCase.h"
 
 #include <zarel/claZarelAnimationPanel.h>
@@ -19,6 +20,9 @@ constexpr int OpenWidth = 300;
 constexpr int WindowWidth = 700;
 
 enum class Limit { Minimum200, Maximum20, Fixed27, StyleSheetMinimum200, Maximum250 };
+// How a limit goes again: the minimum or the maximum cleared in code, the window's style sheet cleared,
+// or the minimum cleared while the panel is hidden.
+enum class Ease { Minimum, Maximum, StyleSheet, MinimumWhileHidden };
 
 // Counts the moves of a widget.
 class MoveCounter : public QObject {
@@ -36,6 +40,7 @@ protected:
 } // namespace
 
 Q_DECLARE_METATYPE(Limit)
+Q_DECLARE_METATYPE(Ease)
 
 class tst_SizeLimits : public testing::HostTestCase {
     Q_OBJECT
@@ -43,6 +48,8 @@ class tst_SizeLimits : public testing::HostTestCase {
 private slots:
     void limitsAreConstraints_data();
     void limitsAreConstraints();
+    void easedLimitsGiveTheWidthBack_data();
+    void easedLimitsGiveTheWidthBack();
 };
 
 void tst_SizeLimits::limitsAreConstraints_data() {
@@ -156,6 +163,104 @@ void tst_SizeLimits::limitsAreConstraints() {
     QCOMPARE(panel->Width(), whileOpening ? Shut : shutWidth);
     QCOMPARE(panel->width(), panel->Width());
     QVERIFY(againstItsEdge());
+    window.close();
+}
+
+void tst_SizeLimits::easedLimitsGiveTheWidthBack_data() {
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("inLayout");
+    QTest::addColumn<Ease>("ease");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("open");
+    // clang-format off
+    QTest::newRow("left, shut, minimum cleared") << Side::Left << false << false << Ease::Minimum << 400 << false;
+    QTest::newRow("right, shut, minimum cleared") << Side::Right << false << false << Ease::Minimum << 400 << false;
+    QTest::newRow("right, in a layout, shut, minimum cleared") << Side::Right << false << true << Ease::Minimum << 400 << false;
+    QTest::newRow("left, open, minimum cleared") << Side::Left << false << false << Ease::Minimum << 400 << true;
+    QTest::newRow("right, open, maximum cleared") << Side::Right << false << false << Ease::Maximum << 250 << true;
+    QTest::newRow("left, in a layout, open, maximum cleared") << Side::Left << false << true << Ease::Maximum << 250 << true;
+    QTest::newRow("right, in a layout, shut, maximum below the strip cleared") << Side::Right << false << true << Ease::Maximum << 20 << false;
+    QTest::newRow("left, right to left, in a layout, shut, style sheet cleared") << Side::Left << true << true << Ease::StyleSheet << 400 << false;
+    QTest::newRow("right, right to left, shut, style sheet cleared") << Side::Right << true << false << Ease::StyleSheet << 400 << false;
+    QTest::newRow("left, shut, minimum cleared while hidden") << Side::Left << false << false << Ease::MinimumWhileHidden << 400 << false;
+    QTest::newRow("right, in a layout, shut, minimum cleared while hidden") << Side::Right << false << true << Ease::MinimumWhileHidden << 400 << false;
+    // clang-format on
+}
+
+void tst_SizeLimits::easedLimitsGiveTheWidthBack() {
+    QFETCH(Side, side);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, inLayout);
+    QFETCH(Ease, ease);
+    QFETCH(int, limit);
+    QFETCH(bool, open);
+
+    QWidget window;
+    window.resize(WindowWidth, 400);
+    if (rightToLeft)
+        window.setLayoutDirection(Qt::RightToLeft);
+    auto* panel = new TZarelAnimationPanel(&window);
+    panel->setSide(side);
+    panel->setOpenWidth(OpenWidth);
+    panel->addPage(QStringLiteral("Seite"));
+    if (inLayout) {
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->setSizeConstraint(QLayout::SetNoConstraint);
+        auto* content = new QWidget(&window);
+        if (side == Side::Left)
+            row->addWidget(panel);
+        row->addWidget(content, 1);
+        if (side == Side::Right)
+            row->addWidget(panel);
+    }
+    if (ease == Ease::Maximum)
+        panel->setMaximumWidth(limit);
+    else if (ease == Ease::StyleSheet)
+        window.setStyleSheet(QStringLiteral("zarel--TZarelAnimationPanel { min-width: %1px; }").arg(limit));
+    else
+        panel->setMinimumWidth(limit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    testing::settlePanel(fixture->platform, panel);
+    if (open) {
+        panel->expand();
+        testing::settlePanel(fixture->platform, panel);
+    }
+    const int rest = open ? OpenWidth : Shut;
+    QCOMPARE(panel->width(), ease == Ease::Maximum ? std::min(rest, limit) : std::max(rest, limit));
+
+    switch (ease) {
+    case Ease::Minimum:
+        panel->setMinimumWidth(0);
+        break;
+    case Ease::Maximum:
+        panel->setMaximumWidth(QWIDGETSIZE_MAX);
+        break;
+    case Ease::StyleSheet:
+        window.setStyleSheet(QString());
+        break;
+    case Ease::MinimumWhileHidden:
+        panel->hide();
+        testing::flushEvents();
+        panel->setMinimumWidth(0);
+        testing::flushEvents();
+        panel->show();
+        break;
+    }
+    testing::flushEvents();
+
+    QCOMPARE(panel->minimumWidth(), 0);
+    QCOMPARE(panel->maximumWidth(), QWIDGETSIZE_MAX);
+    QCOMPARE(panel->Width(), rest);
+    QCOMPARE(panel->width(), rest);
+    const bool atRight = (side == Side::Right) != rightToLeft;
+    QVERIFY(atRight ? panel->geometry().right() == WindowWidth - 1 : panel->x() == 0);
+    // Not pinned, a layout keeps no more than the strip for it.
+    if (inLayout)
+        QCOMPARE(panel->sizeHint().width(), Shut);
     window.close();
 }
 

@@ -15,16 +15,21 @@ ReportingProgram::~ReportingProgram() {
     }
 }
 
-QString ReportingProgram::start(const QString& program, const QStringList& arguments) {
+QString ReportingProgram::launch(const QString& program, const QStringList& arguments) {
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FProcess.start(program, arguments);
     if (!FProcess.waitForStarted(10000))
         return QStringLiteral("cannot start the program: ") + FProcess.errorString();
-    QString problem = expect(QStringLiteral("ready"));
-    if (!problem.isEmpty())
-        return problem;
+    const QString problem = expect(QStringLiteral("ready"));
     // What came before "ready" is still to be taken.
     FNext = 0;
+    return problem;
+}
+
+QString ReportingProgram::start(const QString& program, const QStringList& arguments) {
+    QString problem = launch(program, arguments);
+    if (!problem.isEmpty())
+        return problem;
     QString ids;
     const bool shown = QTest::qWaitFor(
         [&] {
@@ -70,6 +75,20 @@ QString ReportingProgram::close() {
         return QStringLiteral("the program did not end when its window was closed; since Alt+F4 it said "
                               "[%1]; active window %2, focus %3\n%4")
             .arg(FLines.mid(from).join(QStringLiteral(" | ")), active.trimmed(), focused.trimmed(), stacks);
+    }
+    if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
+        return QStringLiteral("the program ended with exit code %1").arg(FProcess.exitCode());
+    return {};
+}
+
+QString ReportingProgram::waitForEnd() {
+    if (!FProcess.waitForFinished(10000)) {
+        QString stacks;
+        if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+            runTool(QStringLiteral("gdb"),
+                    {"-batch", "-p", QString::number(FProcess.processId()), "-ex", "thread apply all bt"},
+                    &stacks);
+        return QStringLiteral("the program did not end when its window was closed\n") + stacks;
     }
     if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
         return QStringLiteral("the program ended with exit code %1").arg(FProcess.exitCode());

@@ -1,7 +1,9 @@
 #pragma once
 
 // A Qt program under test that reports what happens to it as lines on stdout and takes commands on
-// stdin, with its window on the X display: started, waited on line by line, driven, closed.
+// stdin, with its window on the X display: started, waited on line by line, driven, closed. Under a
+// Wayland compositor, which tells a client nothing of where its window is, the test launches it, finds
+// the window through the compositor and has the compositor close it (waitForEnd).
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -18,9 +20,15 @@ public:
     // Starts `program` and waits for its line "ready" and for its window; empty on success. The
     // window's client area is then known (client()).
     QString start(const QString& program, const QStringList& arguments = {});
+    // Starts `program` and waits for its line "ready"; empty on success. Nothing looks for its window.
+    QString launch(const QString& program, const QStringList& arguments = {});
     // Closes the window with Alt+F4 and waits for the program's end; empty when it ended with 0. A
     // program that does not end leaves in the report what it said since and the stacks of its threads.
     QString close();
+    // Waits for the program's end once its window has been closed; empty when it ended with 0.
+    QString waitForEnd();
+
+    qint64 processId() const { return FProcess.processId(); }
 
     // The window's client area on the screen.
     QRect client() const { return FClient; }

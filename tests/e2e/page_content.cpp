@@ -1,9 +1,12 @@
 // A plain QMainWindow whose left side panel "Inhalt" holds one of each kind of widget that draws itself
-// in its own way, driven from outside by tst_page_content: item views, text editors, a graphics view,
-// a scroll area of labels, a font combo box in a form layout, and a label with a native window of its
-// own or, with --opengl where the platform has OpenGL, an OpenGL widget. The program looks at its own pixels
-// on the screen: after every step of a slide and whenever it is asked, it compares what the screen shows of
-// each widget (the part that the panel shows, outside its strip) with what the window paints there afresh.
+// in its own way, driven from outside by tst_page_content (under Wayland by tst_wayland_page_content):
+// item views, text editors, a graphics view, a scroll area of labels, a font combo box in a form layout,
+// and a label with a native window of its own (with --no-native-window without one) or, with --opengl
+// where the platform has OpenGL, an OpenGL widget. The program looks at its own pixels on the screen:
+// after every step of a slide and whenever it is asked, it compares what the screen shows of each widget
+// (the part that the panel shows, outside its strip) with what the window paints there afresh. Where a
+// program cannot read the screen (Wayland), it compares nothing itself and writes what it paints into
+// files for the test to compare with the compositor's picture.
 //
 // It tells what happens as lines on stdout:
 //   ready                         the window is shown
@@ -12,10 +15,14 @@
 //   stale <width> <name> <pixels> a widget showed pixels that it does not paint (after a step of
 //                                 the panel's width, or at a check)
 //   checked <count>               the answer to "check": so many widgets compared, stale ones said
+//   paints <name> <x> <y> <w> <h> for "paint <dir>": what the window paints afresh of the widget's shown
+//                                 part (its bounding rectangle, in the window) is in <dir>/<name>.png
+//   painted <count>               the answer to "paint <dir>": so many widgets written
+//   size <width> <height>         the answer to "size": the window's size now
 //   resized <name> at <width>     a widget of the page got a resize event from a slide
 //   ended                         the event loop has returned
-// and takes commands on stdin, one a line: "check", "expand", "collapse", "pin", "unpin", "page <i>",
-// "dark" (a dark palette), "tint" (a style sheet).
+// and takes commands on stdin, one a line: "check", "paint <dir>", "size", "expand", "collapse", "pin",
+// "unpin", "page <i>", "dark" (a dark palette), "tint" (a style sheet).
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelCaption.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
@@ -86,7 +93,8 @@ struct Content {
 };
 
 // The page with its widgets; `contents` names them.
-void fillPage(zarel::TZarelAnimationPanelTabsheet* page, bool openGl, QList<Content>& contents) {
+void fillPage(zarel::TZarelAnimationPanelTabsheet* page, bool openGl, bool nativeWindow,
+              QList<Content>& contents) {
     // An OpenGL widget has the window composed through OpenGL, which native child windows do not take
     // part in: the page holds one or the other.
     auto* grid = new QGridLayout(page);
@@ -139,7 +147,8 @@ void fillPage(zarel::TZarelAnimationPanelTabsheet* page, bool openGl, QList<Cont
         contents.append({QStringLiteral("QOpenGLWidget"), canvas});
     } else {
         auto* native = new QLabel(QStringLiteral("Eigenes Fenster"), page);
-        native->setAttribute(Qt::WA_NativeWindow);
+        if (nativeWindow)
+            native->setAttribute(Qt::WA_NativeWindow);
         native->setAutoFillBackground(true);
         grid->addWidget(native, 3, 1);
         contents.append({QStringLiteral("native-QLabel"), native});
@@ -156,12 +165,15 @@ public:
     // Says a "stale" line for each widget that shows what it does not paint; the number compared.
     int run(int width) {
         QWidget* window = FPanel->window();
-        const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QPoint origin = window->mapToGlobal(QPoint(0, 0));
         const QImage screen = window->screen()
                                   ->grabWindow(0, origin.x(), origin.y(), window->width(), window->height())
                                   .toImage()
                                   .convertToFormat(QImage::Format_RGB32);
+        // A compositor that keeps its screen from its clients gives nothing to compare.
+        if (screen.size() != window->size())
+            return 0;
+        const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (const Content& c : FContents) {
             int differ = 0;
             for (const QRect& r : shownPart(c.widget))
@@ -172,6 +184,27 @@ public:
                 say(QStringLiteral("stale %1 %2 %3").arg(width).arg(c.name).arg(differ));
         }
         return FContents.size();
+    }
+
+    // Writes what the window paints afresh of each widget's shown part into `dir`, says where each one
+    // lies, and answers how many were written.
+    int write(const QString& dir) {
+        QWidget* window = FPanel->window();
+        const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int written = 0;
+        for (const Content& c : FContents) {
+            const QRect shown = shownPart(c.widget).boundingRect();
+            if (shown.isEmpty() || !fresh.copy(shown).save(dir + QLatin1Char('/') + c.name + ".png"))
+                continue;
+            say(QStringLiteral("paints %1 %2 %3 %4 %5")
+                    .arg(c.name)
+                    .arg(shown.x())
+                    .arg(shown.y())
+                    .arg(shown.width())
+                    .arg(shown.height()));
+            ++written;
+        }
+        return written;
     }
 
 private:
@@ -223,6 +256,7 @@ private:
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const bool openGl = application.arguments().contains(QStringLiteral("--opengl")) && platformHasOpenGl();
+    const bool nativeWindow = !application.arguments().contains(QStringLiteral("--no-native-window"));
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Was eine Seite hält"));
@@ -234,7 +268,7 @@ int main(int argc, char* argv[]) {
     panel->setTitle(QStringLiteral("Inhalt"));
     panel->setOpenWidth(320);
     QList<Content> contents;
-    fillPage(panel->addPage(QStringLiteral("Inhalt")), openGl, contents);
+    fillPage(panel->addPage(QStringLiteral("Inhalt")), openGl, nativeWindow, contents);
     panel->addPage(QStringLiteral("Leer"));
     auto* editor = new QPlainTextEdit(central);
     row->addWidget(panel);
@@ -273,6 +307,11 @@ int main(int argc, char* argv[]) {
             if (command == QLatin1String("check")) {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
                 say(QStringLiteral("checked %1").arg(check.run(panel->width())));
+            } else if (command.startsWith(QLatin1String("paint "))) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+                say(QStringLiteral("painted %1").arg(check.write(command.mid(6))));
+            } else if (command == QLatin1String("size")) {
+                say(QStringLiteral("size %1 %2").arg(window.width()).arg(window.height()));
             } else if (command == QLatin1String("expand"))
                 panel->expand();
             else if (command == QLatin1String("collapse"))

@@ -1,5 +1,6 @@
 // The demonstration program under headless sway (scripts/with-sway), for the Wayland end-to-end tests:
 // started, found in the compositor's tree, read back with grim and closed as the compositor closes it.
+// Finding a program's window and reading the output serve the other programs under test too.
 #pragma once
 
 #include "EndToEnd.h"
@@ -20,6 +21,50 @@ namespace e2e {
 // How long a tool (grim, swaymsg, virtual-pointer) may take to answer, and the program to end once
 // the compositor has closed its window.
 constexpr int kToolMs = 10000;
+
+// Where the compositor shows no window of a program.
+inline const QString kNoWindow = QStringLiteral("the compositor shows no window of the program");
+
+// Finds the window of the process `pid` in the compositor's tree: a client learns nothing of where its
+// window is, the compositor knows. Gives its client area on the output in `client`; empty on success.
+inline QString locateWindow(qint64 pid, QRect* client) {
+    QString tree;
+    const QString problem = runTool(QStringLiteral("swaymsg"), {"-t", "get_tree", "-r"}, &tree);
+    if (!problem.isEmpty())
+        return problem;
+    const std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) {
+        if (node.value(QStringLiteral("pid")).toInteger() == pid)
+            return node;
+        for (const char* children : {"nodes", "floating_nodes"})
+            for (const QJsonValue& child : node.value(QLatin1String(children)).toArray())
+                if (const QJsonObject found = find(child.toObject()); !found.isEmpty())
+                    return found;
+        return QJsonObject();
+    };
+    const QJsonObject window = find(QJsonDocument::fromJson(tree.toUtf8()).object());
+    if (window.isEmpty())
+        return kNoWindow;
+    const auto rect = [&](const char* name) {
+        const QJsonObject r = window.value(QLatin1String(name)).toObject();
+        return QRect(r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(),
+                     r.value(QStringLiteral("width")).toInt(), r.value(QStringLiteral("height")).toInt());
+    };
+    *client = rect("window_rect").translated(rect("rect").topLeft());
+    return {};
+}
+
+// What the output shows in `area` now (grim), or a null image.
+inline QImage grabOutput(const QRect& area) {
+    QProcess grim;
+    grim.start(
+        QStringLiteral("grim"),
+        {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-g"),
+         QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()),
+         QStringLiteral("-")});
+    if (!grim.waitForFinished(kToolMs) || grim.exitCode() != 0)
+        return {};
+    return QImage::fromData(grim.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
+}
 
 // The demonstration program and its window on the compositor.
 class WaylandDemo {
@@ -78,48 +123,12 @@ public:
     QRect client() const { return FClient; }
 
     // The window's client area as the output shows it now.
-    QImage grab() const {
-        QProcess grim;
-        grim.start(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-g"),
-                                            QStringLiteral("%1,%2 %3x%4")
-                                                .arg(FClient.x())
-                                                .arg(FClient.y())
-                                                .arg(FClient.width())
-                                                .arg(FClient.height()),
-                                            QStringLiteral("-")});
-        if (!grim.waitForFinished(kToolMs) || grim.exitCode() != 0)
-            return {};
-        return QImage::fromData(grim.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
-    }
+    QImage grab() const { return grabOutput(FClient); }
 
 private:
-    // Finds the program's window in the compositor's tree: its place on the output and the client
-    // area inside it.
     QString locate() {
-        QString tree;
-        const QString problem = runTool(QStringLiteral("swaymsg"), {"-t", "get_tree", "-r"}, &tree);
-        if (!problem.isEmpty())
-            return problem;
-        const std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) {
-            if (node.value(QStringLiteral("pid")).toInteger() == FProcess.processId())
-                return node;
-            for (const char* children : {"nodes", "floating_nodes"})
-                for (const QJsonValue& child : node.value(QLatin1String(children)).toArray())
-                    if (const QJsonObject found = find(child.toObject()); !found.isEmpty())
-                        return found;
-            return QJsonObject();
-        };
-        const QJsonObject window = find(QJsonDocument::fromJson(tree.toUtf8()).object());
-        if (window.isEmpty())
-            return NoWindow;
-        const auto rect = [&](const char* name) {
-            const QJsonObject r = window.value(QLatin1String(name)).toObject();
-            return QRect(r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(),
-                         r.value(QStringLiteral("width")).toInt(), r.value(QStringLiteral("height")).toInt());
-        };
-        const QRect inside = rect("window_rect");
-        FClient = inside.translated(rect("rect").topLeft());
-        return {};
+        const QString problem = locateWindow(FProcess.processId(), &FClient);
+        return problem == kNoWindow ? NoWindow : problem;
     }
 
     QProcess FProcess;
