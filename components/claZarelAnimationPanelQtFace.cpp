@@ -5,6 +5,7 @@
 
 #include "claZarelAnimationPanelCarrierPage.h"
 #include "claZarelAnimationPanelResizeGrip.h"
+#include "claZarelAnimationPanelSplitterHandles.h"
 #include "claZarelAnimationPanelTabSheet.h"
 #include "claZarelAnimationPanelTabSheet_p.h"
 #include "claZarelAnimationPanelTexts_p.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QScopedValueRollback>
+#include <QSplitter>
 #include <QStyle>
 
 #include <algorithm>
@@ -479,6 +481,11 @@ void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
     if (PlacedByLayout()) {
         // As in a layout, the strip stays: a splitter may not collapse the panel.
         KeepUncollapsed();
+        if (const auto* splitter = qobject_cast<const QSplitter*>(parentWidget())) {
+            if (!d->FSplitterHandles)
+                d->FSplitterHandles = new TZarelAnimationPanelSplitterHandles(*this);
+            d->FSplitterHandles->Watch(*splitter);
+        }
         d->FLayoutSlot = geometry;
         d->PlaceInSlot(d->Extent());
         return;

@@ -2,16 +2,8 @@
 
 #include "claZarelAnimationPanel.h"
 #include "claZarelAnimationPanel_p.h"
-#include "claZarelShapePanel.h"
 
-#include <zarel/host/controls/Label.h>
-#include <zarel/host/platform/Platform.h>
-
-#include <QLayout>
 #include <QMouseEvent>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace zarel {
 
@@ -19,7 +11,8 @@ using namespace host;
 
 TZarelAnimationPanelResizeGrip::TZarelAnimationPanelResizeGrip(TZarelAnimationPanel& panel)
     : QWidget(&panel)
-    , FPanel(panel) {
+    , FPanel(panel)
+    , FDrag(panel) {
     setCursor(Qt::SizeHorCursor);
     // Nothing of its own to draw: the panel's edge line shows through.
     setAttribute(Qt::WA_NoSystemBackground);
@@ -33,71 +26,23 @@ void TZarelAnimationPanelResizeGrip::FollowSide() {
         setCursor(shape);
 }
 
-int TZarelAnimationPanelResizeGrip::NarrowestWidth() const {
-    const auto& d = TZarelAnimationPanelPrivate::of(FPanel);
-    // At the top or the bottom: the strip, the header's row and the gap to the inner edge.
-    if (d.SlidesVertically())
-        return TZarelAnimationPanel::CollapsedWidth + 2 + d.FHeader->Height() + 2 + 3;
-    // The header needs room for the title, a gap and the square pin button at its far end.
-    const int headerChrome = FPanel.Width() - d.FHeader->ClientWidth();
-    const int pin = d.FHeader->ClientHeight();
-    return std::clamp(headerChrome + 2 + d.FLblCaption->Width() + 4 + pin,
-                      TZarelAnimationPanel::CollapsedWidth, TZarelAnimationPanel::MaximumOpenWidth);
-}
-
-int TZarelAnimationPanelResizeGrip::WidestWidth() const {
-    // What the parent holds now, less the strip: and where a layout gives the pinned panel its room,
-    // less what the layout needs for everything else in it, so that the layout never asks the window
-    // to grow. A window stays within its screen.
-    const QWidget* parent = FPanel.parentWidget();
-    if (!parent)
-        return TZarelAnimationPanel::MaximumOpenWidth;
-    const bool vertical = TZarelAnimationPanelPrivate::of(FPanel).SlidesVertically();
-    const auto across = [vertical](const QSize& size) { return vertical ? size.height() : size.width(); };
-    int room = across(parent->size());
-    if (parent->isWindow() && parent->screen())
-        room = std::min(room, across(parent->screen()->availableGeometry().size()));
-    int others = TZarelAnimationPanel::CollapsedWidth;
-    if (const QLayout* layout = parent->layout(); layout && FPanel.isPinned())
-        others = std::max(others, across(layout->minimumSize()) - across(FPanel.minimumSizeHint()));
-    return std::clamp(room - others, NarrowestWidth(), int(TZarelAnimationPanel::MaximumOpenWidth));
-}
-
 void TZarelAnimationPanelResizeGrip::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    FDragFromX = Across(event->globalPosition());
-    FDragFromWidth = FPanel.openWidth();
-    // Taken once: a bound read again while the drag goes on would follow what the drag itself grew.
-    FDragWidest = WidestWidth();
+    FDrag.Begin(event->globalPosition());
     event->accept();
 }
 
 void TZarelAnimationPanelResizeGrip::mouseMoveEvent(QMouseEvent* event) {
-    if (!FDragFromX)
+    if (!FDrag.Dragging())
         return QWidget::mouseMoveEvent(event);
-    // The inner edge follows the pointer: rightwards widens a left panel, leftwards a right one,
-    // downwards a top one and upwards a bottom one.
-    const int moved = Across(event->globalPosition()) - *FDragFromX;
-    const TZarelAnimationPanelTyp side = TZarelAnimationPanelPrivate::of(FPanel).PhysicalTyp();
-    const bool grows = side == TZarelAnimationPanelTyp::apLeft || side == TZarelAnimationPanelTyp::apTop;
-    const int width = FDragFromWidth + (grows ? moved : -moved);
-    guarded([&] {
-        FPanel.setOpenWidth(std::clamp(width, NarrowestWidth(), std::max(NarrowestWidth(), FDragWidest)));
-    });
+    FDrag.MoveTo(event->globalPosition());
     event->accept();
 }
 
-int TZarelAnimationPanelResizeGrip::Across(const QPointF& global) const {
-    return qRound(TZarelAnimationPanelPrivate::of(FPanel).SlidesVertically() ? global.y() : global.x());
-}
-
 void TZarelAnimationPanelResizeGrip::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        FDragFromX.reset();
-        // The panel may have left its rest meanwhile (a slide shut it): the grip goes with it.
-        guarded([this] { TZarelAnimationPanelPrivate::of(FPanel).PlaceResizeGrip(); });
-    }
+    if (event->button() == Qt::LeftButton)
+        FDrag.End();
     event->accept();
 }
 

@@ -2,9 +2,9 @@
 
 // Not installed: the band at the inner edge of a resizable side panel.
 
-#include <QWidget>
+#include "claZarelAnimationPanelEdgeDrag.h"
 
-#include <optional>
+#include <QWidget>
 
 namespace zarel {
 
@@ -18,14 +18,11 @@ class TZarelAnimationPanelResizeGrip : public QWidget {
 public:
     explicit TZarelAnimationPanelResizeGrip(TZarelAnimationPanel& panel);
 
-    /// The narrowest and the widest the drag may make the panel; the widest is taken when the drag starts.
-    int NarrowestWidth() const;
-    int WidestWidth() const;
     /// Takes the cursor for the panel's edge: horizontal at the left or the right, vertical at the top
     /// or the bottom.
     void FollowSide();
     /// Whether a drag of the edge is under way: the grip holds the pointer's grab until its release.
-    bool Dragging() const { return FDragFromX.has_value(); }
+    bool Dragging() const { return FDrag.Dragging(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -33,14 +30,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    /// The coordinate of a point on the screen across the panel's edge.
-    int Across(const QPointF& global) const;
-
     TZarelAnimationPanel& FPanel;
-    /// Where the drag began on the screen (across the edge), and the open width then.
-    std::optional<int> FDragFromX;
-    int FDragFromWidth = 0;
-    int FDragWidest = 0;
+    TZarelAnimationPanelEdgeDrag FDrag;
 };
 
 } // namespace zarel

@@ -21,6 +21,7 @@ namespace zarel {
 
 class TZarelAnimationPanelImages;
 class TZarelAnimationPanelResizeGrip;
+class TZarelAnimationPanelSplitterHandles;
 
 class TZarelAnimationPanelPrivate {
 public:
@@ -128,6 +129,8 @@ public:
     TZarelAnimationPanelResizeGrip* FResizeGrip = nullptr;
     /// Puts the band at the inner edge, shown while the panel is open at rest.
     void PlaceResizeGrip();
+    /// The handles of a splitter that holds the panel, made when a splitter first places it.
+    TZarelAnimationPanelSplitterHandles* FSplitterHandles = nullptr;
     /// True while a click of the pin is being handled: pinnedChanged comes after its OnFixedChange.
     bool FInPinClick = false;
     /// The current index that currentChanged last reported.

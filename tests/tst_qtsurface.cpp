@@ -534,8 +534,9 @@ void tst_QtSurface::inASplitterAsInALayout_data() {
 
 // A splitter places the panel as a layout does: shut, it takes its strip whatever sizes the splitter
 // is given (none collapses it); opened by hover it lies over its neighbour; pinned, the neighbour keeps
-// beside it. The splitter holds [lead, panel, content] for a left panel, [content, panel, lead] for a
-// right one: the panel's place is the splitter's, not the edge of the splitter.
+// beside it, and the handle at its inner edge moves that edge. The splitter holds [lead, panel, content] for
+// a left panel, [content, panel, lead] for a right one: the panel's place is the splitter's, not the edge of
+// the splitter.
 void tst_QtSurface::inASplitterAsInALayout() {
     QFETCH(TZarelAnimationPanel::Side, side);
     const bool left = side == TZarelAnimationPanel::Side::Left;
@@ -549,6 +550,7 @@ void tst_QtSurface::inASplitterAsInALayout() {
     auto* lead = new QWidget;
     lead->setFixedWidth(60);
     auto* content = new QWidget;
+    content->setMinimumWidth(200);
     auto* panel = new TZarelAnimationPanel(static_cast<QWidget*>(nullptr));
     panel->setSide(side);
     panel->addPage(QStringLiteral("Seite 1"));
@@ -607,6 +609,32 @@ void tst_QtSurface::inASplitterAsInALayout() {
     testing::flushEvents();
     QCOMPARE(describe(panel->geometry()), describe(slot(180)));
     QCOMPARE(describe(content->geometry()), describe(besideSlot(180)));
+
+    // Pinned, the handle at its inner edge moves the edge: the open width follows the pointer, up to
+    // what leaves the neighbour its minimum. The handle on the far side stays the splitter's.
+    const auto dragHandle = [&](QSplitterHandle* handle, int by) {
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, gripAt);
+        QTest::mouseMove(handle, gripAt + QPoint(by / 2, 0));
+        QTest::mouseMove(handle, gripAt + QPoint(by, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, gripAt + QPoint(by, 0));
+        testing::flushEvents();
+    };
+    dragHandle(grip, left ? 40 : -40);
+    QCOMPARE(panel->openWidth(), 220);
+    QCOMPARE(describe(panel->geometry()), describe(slot(220)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(220)));
+    dragHandle(grip, left ? 400 : -400);
+    const int widest = 600 - 60 - 2 * h - content->minimumWidth();
+    QCOMPARE(panel->openWidth(), widest);
+    QCOMPARE(describe(panel->geometry()), describe(slot(widest)));
+    QCOMPARE(describe(content->geometry()), describe(besideSlot(widest)));
+    dragHandle(grip, left ? 219 - widest : widest - 219);
+    QCOMPARE(panel->openWidth(), 219);
+    dragHandle(splitter->handle(left ? 1 : 2), left ? 30 : -30);
+    QCOMPARE(panel->openWidth(), 219);
+    QCOMPARE(describe(panel->geometry()), describe(slot(219)));
+    panel->setOpenWidth(180);
+    testing::flushEvents();
     panel->setPinned(false);
     fixture->platform.Cursor = window.mapToGlobal(QPoint(left ? 500 : 100, 200));
     settle();

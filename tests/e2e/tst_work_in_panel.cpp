@@ -868,7 +868,6 @@ void tst_WorkInPanel::inASplitterAsInALayout() {
     CHECK(FProgram->expect(QStringLiteral("released")));
     QRect moved;
     CHECK(FProgram->where(QStringLiteral("handle"), &moved));
-    QEXPECT_FAIL("", "A QSplitter holds a pinned panel at its open width: its handle does not move", Abort);
     QCOMPARE(moved.x() - central.x(), kToolsOpen + 60);
     CHECK(besidePanel(kToolsOpen + 60));
 }
