@@ -8,6 +8,16 @@
 
 namespace e2e {
 
+namespace {
+// The number that xwininfo's report `info` tells for `name`, or -1.
+int infoField(const QString& info, const QString& name) {
+    for (const QString& line : info.split('\n'))
+        if (line.trimmed().startsWith(name + QLatin1Char(':')))
+            return line.section(':', 1).trimmed().toInt();
+    return -1;
+}
+} // namespace
+
 ReportingProgram::~ReportingProgram() {
     if (FProcess.state() != QProcess::NotRunning) {
         FProcess.kill();
@@ -40,20 +50,22 @@ QString ReportingProgram::start(const QString& program, const QStringList& argum
         kDeadlineMs);
     if (!shown)
         return QStringLiteral("the program showed no window");
+    FWindow = ids.split('\n').first().trimmed();
     QString info;
-    problem = runTool(QStringLiteral("xwininfo"), {"-id", ids.split('\n').first().trimmed()}, &info);
+    problem = runTool(QStringLiteral("xwininfo"), {"-id", FWindow}, &info);
+    FClient = QRect(infoField(info, QStringLiteral("Absolute upper-left X")),
+                    infoField(info, QStringLiteral("Absolute upper-left Y")),
+                    infoField(info, QStringLiteral("Width")), infoField(info, QStringLiteral("Height")));
+    return problem;
+}
+
+QString ReportingProgram::windowInfo(const QString& name, int* value) const {
+    QString info;
+    const QString problem = runTool(QStringLiteral("xwininfo"), {"-id", FWindow}, &info);
     if (!problem.isEmpty())
         return problem;
-    const auto field = [&](const QString& name) {
-        for (const QString& line : info.split('\n'))
-            if (line.trimmed().startsWith(name))
-                return line.section(':', 1).trimmed().toInt();
-        return -1;
-    };
-    FClient =
-        QRect(field(QStringLiteral("Absolute upper-left X")), field(QStringLiteral("Absolute upper-left Y")),
-              field(QStringLiteral("Width")), field(QStringLiteral("Height")));
-    return {};
+    *value = infoField(info, name);
+    return *value >= 0 ? QString() : QStringLiteral("xwininfo tells no \"%1\" of the window").arg(name);
 }
 
 QString ReportingProgram::close() {

@@ -32,6 +32,8 @@ public:
 
     // The window's client area on the screen.
     QRect client() const { return FClient; }
+    // A number that xwininfo tells of the window ("Width", say), as the X server has it now.
+    QString windowInfo(const QString& name, int* value) const;
 
     void command(const QString& line);
 
@@ -61,6 +63,7 @@ private:
     QStringList FLines;
     int FNext = 0;
     QRect FClient;
+    QString FWindow;
 };
 
 } // namespace e2e

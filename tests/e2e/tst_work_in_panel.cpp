@@ -6,11 +6,11 @@
 // palette, and a right-to-left layout. What the program reports on stdout (its state lines) and the
 // panel's edge line and colours on the screen are both checked.
 #include "EndToEnd.h"
+#include "ReportingProgram.h"
 #include "X11Demo.h"
 
 #include <QDataStream>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -118,84 +118,19 @@ QRect rectFrom(const QStringList& fields, int first) {
                  fields.value(first + 2).toInt(), fields.value(first + 3).toInt());
 }
 
-// The program, its window and its state lines.
-class Program {
+// The work-in-panel program, its central area and what it reports.
+class Program : public ReportingProgram {
 public:
-    ~Program() {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.kill();
-            FProcess.waitForFinished();
-        }
-    }
-
     QString start(const QStringList& arguments) {
-        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcess.start(QStringLiteral(ZAREL_WORK_IN_PANEL_PROGRAM), arguments);
-        if (!FProcess.waitForStarted(10000))
-            return QStringLiteral("cannot start the program: ") + FProcess.errorString();
-        QString problem = expect(QStringLiteral("ready"));
+        const QString problem =
+            ReportingProgram::start(QStringLiteral(ZAREL_WORK_IN_PANEL_PROGRAM), arguments);
         if (!problem.isEmpty())
             return problem;
-        const int central = find(QStringLiteral("central "), 0);
-        FCentral = rectFrom(FLines.value(central).split(' '), 1);
-        // What came before "ready" (the first focus, say) is still to be taken.
-        FNext = 0;
-        QString ids;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                runTool(QStringLiteral("xdotool"),
-                        {"search", "--onlyvisible", "--pid", QString::number(FProcess.processId())}, &ids);
-                return !ids.trimmed().isEmpty();
-            },
-            kDeadlineMs);
-        if (!shown)
-            return QStringLiteral("the program showed no window");
-        FWindow = ids.split('\n').first().trimmed();
-        QPoint at;
-        problem = windowInfo(QStringLiteral("Absolute upper-left X"), &at.rx());
-        if (problem.isEmpty())
-            problem = windowInfo(QStringLiteral("Absolute upper-left Y"), &at.ry());
-        FCentral.translate(at);
-        return problem;
-    }
-
-    // A number that xwininfo tells of the window ("Width", say), as the X server has it.
-    QString windowInfo(const QString& name, int* value) const {
-        QString info;
-        const QString problem = runTool(QStringLiteral("xwininfo"), {"-id", FWindow}, &info);
-        if (!problem.isEmpty())
-            return problem;
-        for (const QString& line : info.split('\n'))
-            if (line.trimmed().startsWith(name + QLatin1Char(':'))) {
-                *value = line.section(':', 1).trimmed().toInt();
-                return {};
-            }
-        return QStringLiteral("xwininfo tells no \"%1\" of the window").arg(name);
-    }
-
-    QString close() {
-        if (FProcess.state() == QProcess::NotRunning)
-            return QStringLiteral("the program has ended on its own (exit code %1)").arg(FProcess.exitCode());
-        const int from = FLines.size();
-        xdotool({"key", "--clearmodifiers", "alt+F4"});
-        if (!FProcess.waitForFinished(10000)) {
-            // For the report: what the program said since, which window the window manager and the
-            // server think active and focused, and every thread's stack, where gdb is at hand.
-            pump();
-            QString active, focused, stacks;
-            runTool(QStringLiteral("xdotool"), {"getactivewindow"}, &active);
-            runTool(QStringLiteral("xdotool"), {"getwindowfocus"}, &focused);
-            if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
-                runTool(QStringLiteral("gdb"),
-                        {"-batch", "-p", QString::number(FProcess.processId()), "-ex", "thread apply all bt"},
-                        &stacks);
-            return QStringLiteral("the program did not end when its window was closed; since Alt+F4 it said "
-                                  "[%1]; active window %2, focus %3\n%4")
-                .arg(FLines.mid(from).join(QStringLiteral(" | ")), active.trimmed(), focused.trimmed(),
-                     stacks);
-        }
-        if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
-            return QStringLiteral("the program ended with exit code %1").arg(FProcess.exitCode());
+        // The program tells where its central area lies in its window before it is ready.
+        const QStringList central = linesSince(0, QStringLiteral("central "));
+        if (central.isEmpty())
+            return QStringLiteral("the program did not tell where its central area lies");
+        FCentral = rectFrom(central.first().split(' '), 1).translated(client().topLeft());
         return {};
     }
 
@@ -228,63 +163,6 @@ public:
     }
     QString release(const QStringList& modifiers) { return e2e::release(modifiers); }
 
-    void command(const QString& line) {
-        FProcess.write((line + QLatin1Char('\n')).toUtf8());
-        FProcess.waitForBytesWritten(1000);
-    }
-
-    // Waits for `line` among the lines not yet taken; takes it and every line before it.
-    QString expect(const QString& line) {
-        return expectWhere([&](const QString& l) { return l == line; }, line);
-    }
-
-    // Waits for a line beginning with `prefix`; takes it and gives back the rest of it.
-    QString expectPrefix(const QString& prefix, QString* rest) {
-        const QString problem = expectWhere([&](const QString& l) { return l.startsWith(prefix); },
-                                            prefix + QStringLiteral("..."));
-        if (problem.isEmpty())
-            *rest = FLines.value(FNext - 1).mid(prefix.size());
-        return problem;
-    }
-
-    // Waits for all of `lines`, in any order, among the lines not yet taken; takes them and every line
-    // before the last of them.
-    QString expectAll(const QStringList& lines) {
-        int last = FNext;
-        QStringList missing;
-        (void)QTest::qWaitFor(
-            [&] {
-                pump();
-                missing.clear();
-                last = FNext;
-                for (const QString& line : lines) {
-                    const int at = FLines.indexOf(line, FNext);
-                    if (at < 0)
-                        missing << line;
-                    last = qMax(last, at + 1);
-                }
-                return missing.isEmpty() || FProcess.state() == QProcess::NotRunning;
-            },
-            kDeadlineMs);
-        if (!missing.isEmpty())
-            return QStringLiteral("\"%1\" not reported within %2 ms; since then: [%3]")
-                .arg(missing.join(QStringLiteral("\", \"")))
-                .arg(kDeadlineMs)
-                .arg(FLines.mid(FNext).join(QStringLiteral(" | ")));
-        FNext = last;
-        return {};
-    }
-
-    // The first line not yet taken that begins with `prefix`, or -1; takes nothing.
-    int find(const QString& prefix, int from) {
-        pump();
-        for (int i = from; i < FLines.size(); ++i)
-            if (FLines.at(i).startsWith(prefix))
-                return i;
-        return -1;
-    }
-    int next() const { return FNext; }
-
     // The widget's global geometry as the program reports it.
     QString where(const QString& name, QRect* geometry) {
         command(QStringLiteral("where ") + name);
@@ -296,59 +174,15 @@ public:
 
     // The focus moves reported since line `from`, against those expected in that order.
     QString focusMovesSince(int from, const QStringList& expected) {
-        QStringList moves;
-        for (int i = find(QStringLiteral("focus "), from); i >= 0; i = find(QStringLiteral("focus "), i + 1))
-            moves << FLines.at(i);
+        const QStringList moves = linesSince(from, QStringLiteral("focus "));
         return moves == expected
                    ? QString()
                    : QStringLiteral("the focus moved [%1], not [%2]")
                          .arg(moves.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")));
     }
 
-    QString unexpectedSince(int from, const QString& prefix) {
-        const int at = find(prefix, from);
-        return at < 0 ? QString() : QStringLiteral("unexpected \"%1\"").arg(FLines.at(at));
-    }
-
-    QString expectWhere(const std::function<bool(const QString&)>& matches, const QString& what) {
-        int found = -1;
-        (void)QTest::qWaitFor(
-            [&] {
-                pump();
-                for (int i = FNext; i < FLines.size() && found < 0; ++i)
-                    if (matches(FLines.at(i)))
-                        found = i;
-                return found >= 0 || FProcess.state() == QProcess::NotRunning;
-            },
-            kDeadlineMs);
-        if (found < 0)
-            return QStringLiteral("\"%1\" not reported within %2 ms; since then: [%3]")
-                .arg(what)
-                .arg(kDeadlineMs)
-                .arg(FLines.mid(FNext).join(QStringLiteral(" | ")));
-        FNext = found + 1;
-        return {};
-    }
-    // The last line taken.
-    QString taken() const { return FLines.value(FNext - 1); }
-
 private:
-    void pump() {
-        FPending += FProcess.readAllStandardOutput();
-        for (int end = FPending.indexOf('\n'); end >= 0; end = FPending.indexOf('\n')) {
-            FLines << QString::fromUtf8(FPending.left(end));
-            if (qEnvironmentVariableIsSet("WORK_IN_PANEL_ECHO"))
-                qInfo("program: %s", qPrintable(FLines.last()));
-            FPending.remove(0, end + 1);
-        }
-    }
-
-    QProcess FProcess;
-    QByteArray FPending;
-    QStringList FLines;
-    int FNext = 0;
     QRect FCentral;
-    QString FWindow;
 };
 
 } // namespace
