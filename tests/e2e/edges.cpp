@@ -18,6 +18,8 @@
 // and takes commands on stdin, one a line: "tabs <panel>" (tools or output), "select" (selects the
 // editor's first word), "where <name>", "expand <panel>", "collapse <panel>", "icons-only <panel>"
 // (its tabs show their icons alone).
+#include "ReportingSide.h"
+
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelCaption.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
@@ -29,20 +31,14 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSocketNotifier>
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
-#include <unistd.h>
+using e2e::CommandReader;
+using e2e::say;
 
 namespace {
-
-void say(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
 
 // A disc of one colour with a letter, drawn at the sizes of screens of 1 to 3 device pixels to a
 // logical one.
@@ -156,48 +152,35 @@ int main(int argc, char* argv[]) {
     };
     const auto inClient = [&](const QWidget* widget, const QPoint& at) { return widget->mapTo(&window, at); };
 
-    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&commands, &QSocketNotifier::activated, &application, [&] {
-        char buffer[256];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            commands.setEnabled(false);
-            return;
-        }
-        pending.append(buffer, int(got));
-        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QString command = QString::fromUtf8(pending.left(end)).trimmed();
-            pending.remove(0, end + 1);
-            if (command.startsWith(QLatin1String("tabs "))) {
-                const QString name = command.mid(5);
-                zarel::TZarelAnimationPanel* panel = panelNamed(name);
-                const auto* strip = panel->findChild<zarel::TZarelAnimationPanelCaption*>();
-                for (int i = 0; i < panel->count(); ++i) {
-                    const QPoint c = inClient(strip, strip->TabRect(i).center());
-                    say(QStringLiteral("tab %1 %2 %3 %4").arg(name).arg(i).arg(c.x()).arg(c.y()));
-                }
-            } else if (command == QLatin1String("select")) {
-                QTextCursor cursor(editor->document());
-                cursor.movePosition(QTextCursor::StartOfWord);
-                cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-                editor->setTextCursor(cursor);
-                QTextCursor middle(editor->document());
-                middle.setPosition(cursor.selectionEnd() / 2);
-                const QPoint c = inClient(editor->viewport(), editor->cursorRect(middle).center());
-                say(QStringLiteral("word %1 %2").arg(c.x()).arg(c.y()));
-            } else if (command.startsWith(QLatin1String("where "))) {
-                if (auto* target = window.findChild<QWidget*>(command.mid(6)))
-                    say(QStringLiteral("at %1 %2")
-                            .arg(command.mid(6),
-                                 rectText(QRect(inClient(target, QPoint(0, 0)), target->size()))));
-            } else if (command.startsWith(QLatin1String("expand "))) {
-                panelNamed(command.mid(7))->expand();
-            } else if (command.startsWith(QLatin1String("collapse "))) {
-                panelNamed(command.mid(9))->collapse();
-            } else if (command.startsWith(QLatin1String("icons-only "))) {
-                panelNamed(command.mid(11))->setTabButtonStyle(Qt::ToolButtonIconOnly);
+    const CommandReader commands([&](const QString& command) {
+        if (command.startsWith(QLatin1String("tabs "))) {
+            const QString name = command.mid(5);
+            zarel::TZarelAnimationPanel* panel = panelNamed(name);
+            const auto* strip = panel->findChild<zarel::TZarelAnimationPanelCaption*>();
+            for (int i = 0; i < panel->count(); ++i) {
+                const QPoint c = inClient(strip, strip->TabRect(i).center());
+                say(QStringLiteral("tab %1 %2 %3 %4").arg(name).arg(i).arg(c.x()).arg(c.y()));
             }
+        } else if (command == QLatin1String("select")) {
+            QTextCursor cursor(editor->document());
+            cursor.movePosition(QTextCursor::StartOfWord);
+            cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+            editor->setTextCursor(cursor);
+            QTextCursor middle(editor->document());
+            middle.setPosition(cursor.selectionEnd() / 2);
+            const QPoint c = inClient(editor->viewport(), editor->cursorRect(middle).center());
+            say(QStringLiteral("word %1 %2").arg(c.x()).arg(c.y()));
+        } else if (command.startsWith(QLatin1String("where "))) {
+            if (auto* target = window.findChild<QWidget*>(command.mid(6)))
+                say(QStringLiteral("at %1 %2")
+                        .arg(command.mid(6),
+                             rectText(QRect(inClient(target, QPoint(0, 0)), target->size()))));
+        } else if (command.startsWith(QLatin1String("expand "))) {
+            panelNamed(command.mid(7))->expand();
+        } else if (command.startsWith(QLatin1String("collapse "))) {
+            panelNamed(command.mid(9))->collapse();
+        } else if (command.startsWith(QLatin1String("icons-only "))) {
+            panelNamed(command.mid(11))->setTabButtonStyle(Qt::ToolButtonIconOnly);
         }
     });
 

@@ -23,6 +23,8 @@
 //   ended                         the event loop has returned
 // and takes commands on stdin, one a line: "check", "paint <dir>", "size", "expand", "collapse", "pin",
 // "unpin", "page <i>", "dark" (a dark palette), "tint" (a style sheet).
+#include "ReportingSide.h"
+
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelCaption.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
@@ -45,22 +47,16 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSocketNotifier>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <cstdio>
-#include <unistd.h>
+using e2e::CommandReader;
+using e2e::say;
 
 namespace {
-
-void say(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
 
 // Clears itself to a colour and draws a rectangle in another: what shows on the screen is what its
 // framebuffer holds.
@@ -291,45 +287,32 @@ int main(int argc, char* argv[]) {
         });
     });
 
-    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&commands, &QSocketNotifier::activated, &application, [&] {
-        char buffer[256];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            commands.setEnabled(false);
-            return;
-        }
-        pending.append(buffer, int(got));
-        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QString command = QString::fromUtf8(pending.left(end)).trimmed();
-            pending.remove(0, end + 1);
-            if (command == QLatin1String("check")) {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-                say(QStringLiteral("checked %1").arg(check.run(panel->width())));
-            } else if (command.startsWith(QLatin1String("paint "))) {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-                say(QStringLiteral("painted %1").arg(check.write(command.mid(6))));
-            } else if (command == QLatin1String("size")) {
-                say(QStringLiteral("size %1 %2").arg(window.width()).arg(window.height()));
-            } else if (command == QLatin1String("expand"))
-                panel->expand();
-            else if (command == QLatin1String("collapse"))
-                panel->collapse();
-            else if (command == QLatin1String("pin") || command == QLatin1String("unpin"))
-                panel->setPinned(command == QLatin1String("pin"));
-            else if (command.startsWith(QLatin1String("page ")))
-                panel->setCurrentIndex(command.mid(5).toInt());
-            else if (command == QLatin1String("dark")) {
-                QPalette dark = application.palette();
-                dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
-                dark.setColor(QPalette::Text, Qt::white);
-                dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-                dark.setColor(QPalette::WindowText, Qt::white);
-                QApplication::setPalette(dark);
-            } else if (command == QLatin1String("tint"))
-                window.setStyleSheet(QStringLiteral("QAbstractScrollArea { background: #FFF3B0; }"));
-        }
+    const CommandReader commands([&](const QString& command) {
+        if (command == QLatin1String("check")) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            say(QStringLiteral("checked %1").arg(check.run(panel->width())));
+        } else if (command.startsWith(QLatin1String("paint "))) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            say(QStringLiteral("painted %1").arg(check.write(command.mid(6))));
+        } else if (command == QLatin1String("size")) {
+            say(QStringLiteral("size %1 %2").arg(window.width()).arg(window.height()));
+        } else if (command == QLatin1String("expand"))
+            panel->expand();
+        else if (command == QLatin1String("collapse"))
+            panel->collapse();
+        else if (command == QLatin1String("pin") || command == QLatin1String("unpin"))
+            panel->setPinned(command == QLatin1String("pin"));
+        else if (command.startsWith(QLatin1String("page ")))
+            panel->setCurrentIndex(command.mid(5).toInt());
+        else if (command == QLatin1String("dark")) {
+            QPalette dark = application.palette();
+            dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+            dark.setColor(QPalette::Text, Qt::white);
+            dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            QApplication::setPalette(dark);
+        } else if (command == QLatin1String("tint"))
+            window.setStyleSheet(QStringLiteral("QAbstractScrollArea { background: #FFF3B0; }"));
     });
 
     window.resize(900, 640);

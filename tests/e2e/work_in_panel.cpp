@@ -36,6 +36,8 @@
 // draggable and gives the editor a minimum width of 150; --splitter makes the central widget a
 // QSplitter holding the left panel and the editor only (its handle named "handle"). The editor's
 // viewport, inside its frame, is named "editorView".
+#include "ReportingSide.h"
+
 #include <zarel/claZarelAnimationPanel.h>
 #include <zarel/claZarelAnimationPanelTabSheet.h>
 
@@ -51,7 +53,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QSplitter>
 #include <QStyleFactory>
 #include <QTextEdit>
@@ -59,15 +60,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <cstdio>
-#include <unistd.h>
+using e2e::CommandReader;
+using e2e::say;
 
 namespace {
-
-void say(const QString& line) {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
 
 QString nameOf(const QObject* object) {
     if (!object)
@@ -290,38 +286,25 @@ int main(int argc, char* argv[]) {
     QObject::connect(&application, &QApplication::focusChanged, &application,
                      [](QWidget*, QWidget* now) { say(QStringLiteral("focus ") + nameOf(now)); });
 
-    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
-    QByteArray pending;
-    QObject::connect(&commands, &QSocketNotifier::activated, &application, [&] {
-        char buffer[256];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            commands.setEnabled(false);
-            return;
-        }
-        pending.append(buffer, int(got));
-        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
-            const QString command = QString::fromUtf8(pending.left(end)).trimmed();
-            pending.remove(0, end + 1);
-            if (command == QLatin1String("expand"))
-                tools->expand();
-            else if (command == QLatin1String("collapse"))
-                tools->collapse();
-            else if (command == QLatin1String("toggle"))
-                tools->toggle();
-            else if (command == QLatin1String("pin"))
-                tools->setPinned(true);
-            else if (command == QLatin1String("state"))
-                say(QStringLiteral("state tools ") + QString::fromLatin1(tools->saveState().toHex()));
-            else if (command.startsWith(QLatin1String("focus "))) {
-                if (auto* target = window.findChild<QWidget*>(command.mid(6)))
-                    target->setFocus(Qt::OtherFocusReason);
-            } else if (command.startsWith(QLatin1String("where "))) {
-                if (auto* target = window.findChild<QWidget*>(command.mid(6)))
-                    say(QStringLiteral("at %1 %2")
-                            .arg(nameOf(target),
-                                 rectText(QRect(target->mapToGlobal(QPoint(0, 0)), target->size()))));
-            }
+    const CommandReader commands([&](const QString& command) {
+        if (command == QLatin1String("expand"))
+            tools->expand();
+        else if (command == QLatin1String("collapse"))
+            tools->collapse();
+        else if (command == QLatin1String("toggle"))
+            tools->toggle();
+        else if (command == QLatin1String("pin"))
+            tools->setPinned(true);
+        else if (command == QLatin1String("state"))
+            say(QStringLiteral("state tools ") + QString::fromLatin1(tools->saveState().toHex()));
+        else if (command.startsWith(QLatin1String("focus "))) {
+            if (auto* target = window.findChild<QWidget*>(command.mid(6)))
+                target->setFocus(Qt::OtherFocusReason);
+        } else if (command.startsWith(QLatin1String("where "))) {
+            if (auto* target = window.findChild<QWidget*>(command.mid(6)))
+                say(QStringLiteral("at %1 %2")
+                        .arg(nameOf(target),
+                             rectText(QRect(target->mapToGlobal(QPoint(0, 0)), target->size()))));
         }
     });
 
