@@ -1,6 +1,7 @@
 // What a page holds: every kind of Qt widget on a page shows what it paints, during a slide and after
 // every way of opening the panel, on both faces; on Qt's face a page slides in whole, at the size it
 // has in the open panel, and nothing on it is laid out again by a slide.
+#include "ContentPage.h"
 #include "HostTestCase.h"
 #include "Probes.h"
 #include "StoredForm.h"
@@ -42,11 +43,7 @@ constexpr int Tick = TZarelAnimationPanel::TickPeriod;
 constexpr int Shut = TZarelAnimationPanel::CollapsedWidth;
 constexpr int OpenWidth = 260;
 
-// A widget of the content page, under the name a failure reports.
-struct Content {
-    QString name;
-    QWidget* widget;
-};
+using testing::Content;
 
 // A plain Qt window 700 x 600: a left panel 260 px open in a layout beside an editor. Its first page
 // holds one of each kind of widget that draws itself in its own way: item views, text editors, a
@@ -64,51 +61,7 @@ struct ContentWindow {
         panel->setOpenWidth(OpenWidth);
         page = panel->addPage(QStringLiteral("Inhalt"));
         empty = panel->addPage(QStringLiteral("Leer"));
-        auto* grid = new QGridLayout(page);
-
-        auto* list = new QListWidget(page);
-        for (int i = 0; i < 30; ++i)
-            list->addItem(QStringLiteral("Eintrag %1").arg(i));
-        auto* plain =
-            new QPlainTextEdit(QStringLiteral("Ein Text mit Zeilen, die breit sind\n").repeated(12), page);
-        auto* rich = new QTextEdit(page);
-        rich->setHtml(QStringLiteral("<b>Fett</b> und <i>schräg</i>, umbrochen in der Breite der Seite."));
-        auto* table = new QTableWidget(8, 3, page);
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 3; ++c)
-                table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1,%2").arg(r).arg(c)));
-        auto* tree = new QTreeWidget(page);
-        tree->setHeaderLabel(QStringLiteral("Baum"));
-        for (int i = 0; i < 6; ++i)
-            new QTreeWidgetItem(tree, {QStringLiteral("Zweig %1").arg(i)});
-        auto* scene = new QGraphicsScene(page);
-        scene->addEllipse(0, 0, 60, 40, QPen(Qt::darkBlue), QBrush(Qt::yellow));
-        scene->addText(QStringLiteral("Szene"));
-        auto* graphics = new QGraphicsView(scene, page);
-        auto* labels = new QWidget;
-        auto* labelColumn = new QVBoxLayout(labels);
-        for (int i = 0; i < 12; ++i)
-            labelColumn->addWidget(new QLabel(QStringLiteral("Beschriftung %1").arg(i)));
-        auto* scroll = new QScrollArea(page);
-        scroll->setWidget(labels);
-        auto* formHolder = new QWidget(page);
-        auto* form = new QFormLayout(formHolder);
-        form->setContentsMargins(0, 0, 0, 0);
-        auto* fonts = new QFontComboBox(formHolder);
-        form->addRow(QStringLiteral("Schrift"), fonts);
-
-        grid->addWidget(list, 0, 0);
-        grid->addWidget(plain, 0, 1);
-        grid->addWidget(rich, 1, 0);
-        grid->addWidget(table, 1, 1);
-        grid->addWidget(tree, 2, 0);
-        grid->addWidget(graphics, 2, 1);
-        grid->addWidget(scroll, 3, 0);
-        grid->addWidget(formHolder, 4, 0, 1, 2);
-        contents = {{QStringLiteral("QListWidget"), list},   {QStringLiteral("QPlainTextEdit"), plain},
-                    {QStringLiteral("QTextEdit"), rich},     {QStringLiteral("QTableWidget"), table},
-                    {QStringLiteral("QTreeWidget"), tree},   {QStringLiteral("QGraphicsView"), graphics},
-                    {QStringLiteral("QScrollArea"), scroll}, {QStringLiteral("QFontComboBox"), fonts}};
+        contents = testing::fillContentPage(page);
 
         row->addWidget(panel);
         editor = new QPlainTextEdit(&window);

@@ -23,6 +23,7 @@
 //   ended                         the event loop has returned
 // and takes commands on stdin, one a line: "check", "paint <dir>", "size", "expand", "collapse", "pin",
 // "unpin", "page <i>", "dark" (a dark palette), "tint" (a style sheet).
+#include "ContentPage.h"
 #include "ReportingSide.h"
 
 #include <zarel/claZarelAnimationPanel.h>
@@ -83,60 +84,15 @@ bool platformHasOpenGl() {
     return context.makeCurrent(&surface);
 }
 
-struct Content {
-    QString name;
-    QWidget* widget;
-};
+using testing::Content;
 
 // The page with its widgets; `contents` names them.
 void fillPage(zarel::TZarelAnimationPanelTabsheet* page, bool openGl, bool nativeWindow,
               QList<Content>& contents) {
     // An OpenGL widget has the window composed through OpenGL, which native child windows do not take
     // part in: the page holds one or the other.
-    auto* grid = new QGridLayout(page);
-    auto* list = new QListWidget(page);
-    for (int i = 0; i < 30; ++i)
-        list->addItem(QStringLiteral("Eintrag %1").arg(i));
-    auto* plain =
-        new QPlainTextEdit(QStringLiteral("Ein Text mit Zeilen, die breit sind\n").repeated(12), page);
-    auto* rich = new QTextEdit(page);
-    rich->setHtml(QStringLiteral("<b>Fett</b> und <i>schräg</i>, umbrochen in der Breite der Seite."));
-    auto* table = new QTableWidget(8, 3, page);
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 3; ++c)
-            table->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1,%2").arg(r).arg(c)));
-    auto* tree = new QTreeWidget(page);
-    tree->setHeaderLabel(QStringLiteral("Baum"));
-    for (int i = 0; i < 6; ++i)
-        new QTreeWidgetItem(tree, {QStringLiteral("Zweig %1").arg(i)});
-    auto* scene = new QGraphicsScene(page);
-    scene->addEllipse(0, 0, 60, 40, QPen(Qt::darkBlue), QBrush(Qt::yellow));
-    scene->addText(QStringLiteral("Szene"));
-    auto* graphics = new QGraphicsView(scene, page);
-    auto* labels = new QWidget;
-    auto* labelColumn = new QVBoxLayout(labels);
-    for (int i = 0; i < 12; ++i)
-        labelColumn->addWidget(new QLabel(QStringLiteral("Beschriftung %1").arg(i)));
-    auto* scroll = new QScrollArea(page);
-    scroll->setWidget(labels);
-    auto* formHolder = new QWidget(page);
-    auto* form = new QFormLayout(formHolder);
-    form->setContentsMargins(0, 0, 0, 0);
-    auto* fonts = new QFontComboBox(formHolder);
-    form->addRow(QStringLiteral("Schrift"), fonts);
-
-    grid->addWidget(list, 0, 0);
-    grid->addWidget(plain, 0, 1);
-    grid->addWidget(rich, 1, 0);
-    grid->addWidget(table, 1, 1);
-    grid->addWidget(tree, 2, 0);
-    grid->addWidget(graphics, 2, 1);
-    grid->addWidget(scroll, 3, 0);
-    grid->addWidget(formHolder, 4, 0, 1, 2);
-    contents = {{QStringLiteral("QListWidget"), list},   {QStringLiteral("QPlainTextEdit"), plain},
-                {QStringLiteral("QTextEdit"), rich},     {QStringLiteral("QTableWidget"), table},
-                {QStringLiteral("QTreeWidget"), tree},   {QStringLiteral("QGraphicsView"), graphics},
-                {QStringLiteral("QScrollArea"), scroll}, {QStringLiteral("QFontComboBox"), fonts}};
+    contents = testing::fillContentPage(page);
+    auto* grid = static_cast<QGridLayout*>(page->layout());
     if (openGl) {
         auto* canvas = new GlCanvas;
         grid->addWidget(canvas, 3, 1);
