@@ -24,6 +24,35 @@ enum class Limit { Minimum200, Maximum20, Fixed27, StyleSheetMinimum200, Maximum
 // or the minimum cleared while the panel is hidden.
 enum class Ease { Minimum, Maximum, StyleSheet, MinimumWhileHidden };
 
+// A plain Qt window 700 px wide with a panel open to OpenWidth at `side`: with `inLayout`, beside a
+// content widget in a QHBoxLayout without margins or spacing, else a free child.
+struct PanelWindow {
+    PanelWindow(Side side, bool rightToLeft, bool inLayout) {
+        window.resize(WindowWidth, 400);
+        if (rightToLeft)
+            window.setLayoutDirection(Qt::RightToLeft);
+        panel = new TZarelAnimationPanel(&window);
+        panel->setSide(side);
+        panel->setOpenWidth(OpenWidth);
+        panel->addPage(QStringLiteral("Seite"));
+        if (!inLayout)
+            return;
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->setSizeConstraint(QLayout::SetNoConstraint);
+        auto* content = new QWidget(&window);
+        if (side == Side::Left)
+            row->addWidget(panel);
+        row->addWidget(content, 1);
+        if (side == Side::Right)
+            row->addWidget(panel);
+    }
+
+    QWidget window;
+    TZarelAnimationPanel* panel = nullptr;
+};
+
 // Counts the moves of a widget.
 class MoveCounter : public QObject {
 public:
@@ -85,26 +114,9 @@ void tst_SizeLimits::limitsAreConstraints() {
     QFETCH(int, shutWidth);
     QFETCH(int, openedWidth);
 
-    QWidget window;
-    window.resize(WindowWidth, 400);
-    if (rightToLeft)
-        window.setLayoutDirection(Qt::RightToLeft);
-    auto* panel = new TZarelAnimationPanel(&window);
-    panel->setSide(side);
-    panel->setOpenWidth(OpenWidth);
-    panel->addPage(QStringLiteral("Seite"));
-    if (inLayout) {
-        auto* row = new QHBoxLayout(&window);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        row->setSizeConstraint(QLayout::SetNoConstraint);
-        auto* content = new QWidget(&window);
-        if (side == Side::Left)
-            row->addWidget(panel);
-        row->addWidget(content, 1);
-        if (side == Side::Right)
-            row->addWidget(panel);
-    }
+    PanelWindow w(side, rightToLeft, inLayout);
+    QWidget& window = w.window;
+    TZarelAnimationPanel* panel = w.panel;
     const auto applyLimit = [&] {
         switch (limit) {
         case Limit::Minimum200:
@@ -196,26 +208,9 @@ void tst_SizeLimits::easedLimitsGiveTheWidthBack() {
     QFETCH(int, limit);
     QFETCH(bool, open);
 
-    QWidget window;
-    window.resize(WindowWidth, 400);
-    if (rightToLeft)
-        window.setLayoutDirection(Qt::RightToLeft);
-    auto* panel = new TZarelAnimationPanel(&window);
-    panel->setSide(side);
-    panel->setOpenWidth(OpenWidth);
-    panel->addPage(QStringLiteral("Seite"));
-    if (inLayout) {
-        auto* row = new QHBoxLayout(&window);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        row->setSizeConstraint(QLayout::SetNoConstraint);
-        auto* content = new QWidget(&window);
-        if (side == Side::Left)
-            row->addWidget(panel);
-        row->addWidget(content, 1);
-        if (side == Side::Right)
-            row->addWidget(panel);
-    }
+    PanelWindow w(side, rightToLeft, inLayout);
+    QWidget& window = w.window;
+    TZarelAnimationPanel* panel = w.panel;
     if (ease == Ease::Maximum)
         panel->setMaximumWidth(limit);
     else if (ease == Ease::StyleSheet)
