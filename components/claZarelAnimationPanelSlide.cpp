@@ -336,7 +336,10 @@ void TZarelAnimationPanelSlide::ExpandTick() {
 
 void TZarelAnimationPanelSlide::CollapseTick() {
     TChangeBracket bracket(FPanel);
-    bracket.AlsoRedrawParent(); // a collapse uncovers what lies beside the panel
+    // A collapse uncovers what lies beside the panel: the host's face has its parent painted anew.
+    // On Qt's face Qt paints the band the panel leaves, and nothing of the neighbours that did not change.
+    if (!d.FQtFace)
+        bracket.AlsoRedrawParent();
     d.SetExtent(std::max(d.ShutExtent(), d.Extent() - StepWidth()));
     if (FPanel.OnAnimate)
         FPanel.OnAnimate(&FPanel);

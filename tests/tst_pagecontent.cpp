@@ -3,6 +3,7 @@
 // has in the open panel, and nothing on it is laid out again by a slide.
 #include "ContentPage.h"
 #include "HostTestCase.h"
+#include "PaintCounter.h"
 #include "Probes.h"
 #include "StoredForm.h"
 
@@ -193,6 +194,7 @@ private slots:
     void drawnAfterEveryOpening_data();
     void drawnAfterEveryOpening();
     void drawnAtEveryStepOfASlide();
+    void aCollapseStepPaintsOnlyTheBandItUncovers();
     void aSlideResizesNothingOnThePage_data();
     void aSlideResizesNothingOnThePage();
     void pagesAreLaidOutOncePerChange();
@@ -325,6 +327,47 @@ void tst_PageContent::drawnAtEveryStepOfASlide() {
     w.settle(fixture->platform);
     QCOMPARE(w.panel->Width(), Shut);
     QCOMPARE(stale, QStringList());
+}
+
+// A panel opened by hover lies over its neighbour; each step of its closing slide uncovers a band of
+// the neighbour, which is painted, and nothing else of it.
+void tst_PageContent::aCollapseStepPaintsOnlyTheBandItUncovers() {
+    ContentWindow w;
+    w.show();
+    w.settle(fixture->platform);
+    testing::placeCursor(fixture->platform, w.panel, 5, 300);
+    w.settle(fixture->platform);
+    QCOMPARE(w.panel->Width(), OpenWidth);
+    fixture->platform.MoveCursor(w.window.mapToGlobal(QPoint(600, 300)));
+    testing::PaintCounter paints(w.editor);
+    QWidget* view = w.editor->viewport();
+    // Where `widget` painted, in the window's coordinates.
+    const auto paintedIn = [&](const QWidget* widget) {
+        return paints.painted(widget).translated(widget->mapTo(&w.window, QPoint(0, 0)));
+    };
+    for (int step = 0; step < 3; ++step) {
+        const int before = w.panel->Width();
+        paints.reset();
+        while (w.panel->Width() == before)
+            fixture->platform.Advance(Tick);
+        testing::flushEvents();
+        const QRect band(w.panel->Width(), 0, before - w.panel->Width(), w.window.height());
+        for (const QWidget* widget : {static_cast<QWidget*>(w.editor), view}) {
+            const QRegion outside = paintedIn(widget) - band;
+            QVERIFY2(outside.isEmpty(),
+                     qPrintable(QStringLiteral("%1 painted %2 beyond the band at %3")
+                                    .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                    .arg(outside.boundingRect().width())
+                                    .arg(band.x())));
+        }
+        QVERIFY(!paints.painted(view).isEmpty());
+        qInfo() << "painted" << paints.painted(view) << paints.painted(w.editor) << band;
+        // What the band shows is what the editor paints there.
+        const QImage screen = onScreen(&w.window);
+        const QImage fresh = painted(&w.window);
+        const QRect visible = band & QRect(view->mapTo(&w.window, QPoint(0, 0)), view->size());
+        QCOMPARE(screen.copy(visible), fresh.copy(visible));
+    }
 }
 
 // No widget of the current page hears of a slide: the page has its open size from the first step to
