@@ -101,6 +101,8 @@ private slots:
     void layoutMakesRoomWhilePinnedAndFollowsTheUnpin();
     void inASplitterAsInALayout_data();
     void inASplitterAsInALayout();
+    void aVerticalSplittersHandleMovesAPinnedPanel_data();
+    void aVerticalSplittersHandleMovesAPinnedPanel();
     void aSplitterGivesTheStartingWidth_data();
     void aSplitterGivesTheStartingWidth();
     void pageWithALayoutKeepsItsOpenSize();
@@ -524,6 +526,49 @@ void tst_QtSurface::layoutMakesRoomWhilePinnedAndFollowsTheUnpin() {
     w.hover(fixture->platform);
     w.settle(fixture->platform);
     QCOMPARE(w.content->x(), Shut);
+}
+
+void tst_QtSurface::aVerticalSplittersHandleMovesAPinnedPanel_data() {
+    QTest::addColumn<TZarelAnimationPanel::Side>("side");
+    QTest::newRow("top") << TZarelAnimationPanel::Side::Top;
+    QTest::newRow("bottom") << TZarelAnimationPanel::Side::Bottom;
+}
+
+// In a vertical splitter the handle at a pinned top or bottom panel's inner edge moves that edge up and
+// down: the open height follows it.
+void tst_QtSurface::aVerticalSplittersHandleMovesAPinnedPanel() {
+    QFETCH(TZarelAnimationPanel::Side, side);
+    const bool top = side == TZarelAnimationPanel::Side::Top;
+    QWidget window;
+    window.resize(400, 600);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    auto& splitter = *new QSplitter(Qt::Vertical);
+    column->addWidget(&splitter);
+    auto* content = new QWidget;
+    auto* panel = new TZarelAnimationPanel(static_cast<QWidget*>(nullptr));
+    panel->setSide(side);
+    panel->addPage(QStringLiteral("Seite 1"));
+    panel->setOpenWidth(150);
+    splitter.addWidget(top ? static_cast<QWidget*>(panel) : content);
+    splitter.addWidget(top ? content : static_cast<QWidget*>(panel));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    panel->setPinned(true);
+    testing::settlePanel(fixture->platform, panel);
+    testing::flushEvents();
+    QCOMPARE(panel->height(), 150);
+    QSplitterHandle* handle = splitter.handle(1);
+    const QPoint at(200, splitter.handleWidth() / 2);
+    const QPoint by(0, top ? 40 : -40);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(handle, at + by);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at + by);
+    testing::flushEvents();
+    QCOMPARE(panel->openWidth(), 190);
+    QCOMPARE(panel->height(), 190);
+    QCOMPARE(content->height(), 600 - 190 - splitter.handleWidth());
 }
 
 void tst_QtSurface::inASplitterAsInALayout_data() {
