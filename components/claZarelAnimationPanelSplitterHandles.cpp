@@ -40,7 +40,8 @@ bool TZarelAnimationPanelSplitterHandles::eventFilter(QObject* watched, QEvent* 
 }
 
 bool TZarelAnimationPanelSplitterHandles::AtInnerEdge(const QSplitterHandle& handle) const {
-    if (handle.splitter() != FPanel.parentWidget() || handle.isHidden())
+    // A handle that the program disabled is nobody's to drag.
+    if (handle.splitter() != FPanel.parentWidget() || handle.isHidden() || !handle.isEnabled())
         return false;
     // The handle's near side touches the panel's inner edge, in the splitter's coordinates.
     const QRect panel = FPanel.geometry();

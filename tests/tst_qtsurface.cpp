@@ -569,6 +569,13 @@ void tst_QtSurface::aVerticalSplittersHandleMovesAPinnedPanel() {
     QCOMPARE(panel->openWidth(), 190);
     QCOMPARE(panel->height(), 190);
     QCOMPARE(content->height(), 600 - 190 - splitter.handleWidth());
+    // A handle the program disabled moves nothing.
+    handle->setEnabled(false);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(handle, at + by);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at + by);
+    testing::flushEvents();
+    QCOMPARE(panel->openWidth(), 190);
 }
 
 void tst_QtSurface::inASplitterAsInALayout_data() {
