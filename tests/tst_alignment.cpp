@@ -199,6 +199,11 @@ void tst_Alignment::alignBoundsRule_data() {
         << area
         << QList<AlignItem>{item(TAlign::alLeft, {0, 0, 40, 10}), item(TAlign::alLeft, {0, 0, 30, 10})}
         << QList<TBounds>{{0, 0, 40, 100}, {40, 0, 30, 100}};
+    QTest::newRow("rights by position, equal ones in child order")
+        << area
+        << QList<AlignItem>{item(TAlign::alRight, {150, 0, 50, 10}), item(TAlign::alRight, {100, 0, 20, 10}),
+                            item(TAlign::alRight, {170, 0, 30, 10})}
+        << QList<TBounds>{{150, 0, 50, 100}, {100, 0, 20, 100}, {120, 0, 30, 100}};
     QTest::newRow("bottoms by position, lowest first")
         << area
         << QList<AlignItem>{item(TAlign::alBottom, {0, 0, 10, 10}), item(TAlign::alBottom, {0, 50, 10, 20})}
