@@ -37,9 +37,11 @@
 #include <ctime>
 #include <cxxabi.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -813,14 +815,20 @@ struct TickAllocations {
 };
 
 // Counts, into what `into` points to, what the panel's slide timers' handlers allocate while counting
-// is on.
-void countHandlers(TZarelAnimationPanel* panel, TickAllocations*& into) {
+// is on. The wrapper captures two pointers only, so that the copy the timer makes of it on each tick
+// fits in the std::function itself, as the panel's own handlers do: the tick's count stays what it is
+// without the wrapper.
+void countHandlers(TZarelAnimationPanel* panel, TickAllocations*& into,
+                   std::vector<std::unique_ptr<host::TNotifyEvent>>& wrapped) {
     for (host::TTimer* timer :
          {testing::PanelChildren(panel).timerExpand, testing::PanelChildren(panel).timerCollapse}) {
-        host::TNotifyEvent handler = timer->OnTimer();
-        timer->SetOnTimer([handler, &into](host::TObject* sender) {
+        wrapped.push_back(std::make_unique<host::TNotifyEvent>(timer->OnTimer()));
+        const host::TNotifyEvent* handler = wrapped.back().get();
+        TickAllocations** counted = &into;
+        timer->SetOnTimer([handler, counted](host::TObject* sender) {
+            TickAllocations*& into = *counted;
             const Allocations before = allocationsCounted();
-            handler(sender);
+            (*handler)(sender);
             const Allocations after = allocationsCounted();
             into->handler.operatorNew += after.operatorNew - before.operatorNew;
             into->handler.cAllocator += after.cAllocator - before.cAllocator;
@@ -852,6 +860,8 @@ TickAllocations demoAllocations(int cycles) {
     testing::VirtualPlatform platform;
     host::bindPlatform(&platform);
     TickAllocations counted;
+    // The counting wrappers of the panel's handlers, which outlive the window.
+    std::vector<std::unique_ptr<host::TNotifyEvent>> handlers;
     {
         DemoWindow demo;
         TForm2* form = demo.form();
@@ -867,7 +877,7 @@ TickAllocations demoAllocations(int cycles) {
             };
             TickAllocations warmUp;
             TickAllocations* current = &warmUp;
-            countHandlers(panel, current);
+            countHandlers(panel, current, handlers);
             for (int i = 0; i <= cycles; ++i) {
                 current = i ? &counted : &warmUp;
                 TickAllocations& into = *current;
@@ -889,6 +899,8 @@ TickAllocations qtFaceAllocations(int cycles) {
     testing::VirtualPlatform platform;
     host::bindPlatform(&platform);
     TickAllocations counted;
+    // The counting wrappers of the panel's handlers, which outlive the window.
+    std::vector<std::unique_ptr<host::TNotifyEvent>> handlers;
     {
         ContentWindow window;
         TZarelAnimationPanel* panel = window.panel;
@@ -897,7 +909,7 @@ TickAllocations qtFaceAllocations(int cycles) {
             QObject::connect(panel, &TZarelAnimationPanel::slideFinished, [&] { finished = true; });
             TickAllocations warmUp;
             TickAllocations* current = &warmUp;
-            countHandlers(panel, current);
+            countHandlers(panel, current, handlers);
             for (int i = 0; i <= cycles; ++i) {
                 current = i ? &counted : &warmUp;
                 TickAllocations& into = *current;

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <utility>
@@ -500,10 +501,14 @@ void TZarelAnimationPanel::ResizePages() {
     // Each new size asks for an alignment of all the children: one at the end does for all pages.
     DisableAlign();
     const TFinally aligned([this] { EnableAlign(); });
-    const QList<TControl*> children = Controls();
-    for (auto it = children.crbegin(); it != children.crend(); ++it)
-        if (auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(*it))
-            page->SetBounds(1, 25, Width() - 27, Height() - 26);
+    // The pages as they are now, whatever a page's new size changes in the children; a panel's usual
+    // few on the stack, so that the last step of a slide allocates nothing for them.
+    QVarLengthArray<TZarelAnimationPanelTabsheet*, 32> pages;
+    for (QObject* child : children())
+        if (auto* page = dynamic_cast<TZarelAnimationPanelTabsheet*>(child))
+            pages.append(page);
+    for (auto it = pages.crbegin(); it != pages.crend(); ++it)
+        (*it)->SetBounds(1, 25, Width() - 27, Height() - 26);
 }
 
 void TZarelAnimationPanel::SetTabs(const TStrings& value) {

@@ -282,6 +282,7 @@ bool TZarelAnimationPanelSlide::BlockedByModal() const {
 void TZarelAnimationPanelSlide::StartExpand() {
     FOpen = true;
     WakeWatch(); // the panel grows under a pointer that may not move
+    FStyleAnimates.reset();
     FTimerCollapse->SetEnabled(false);
     FTimerExpand->SetEnabled(true);
     d.UpdateLayoutWidth();
@@ -292,6 +293,7 @@ void TZarelAnimationPanelSlide::StartExpand() {
 void TZarelAnimationPanelSlide::StartCollapse() {
     FOpen = false;
     WakeWatch();
+    FStyleAnimates.reset();
     FTimerExpand->SetEnabled(false);
     FTimerCollapse->SetEnabled(true);
     // No control of a panel that is shutting keeps the keyboard focus: what is typed would go where
@@ -312,10 +314,13 @@ void TZarelAnimationPanelSlide::Watch() {
 }
 
 int TZarelAnimationPanelSlide::StepWidth() const {
-    // A desktop that reduces animations tells Qt's styles so; they tell the widgets.
-    const bool animated =
-        FAnimated && FPanel.style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, &FPanel) != 0;
-    return animated ? FStep : TZarelAnimationPanel::MaximumOpenWidth;
+    // A desktop that reduces animations tells Qt's styles so; they tell the widgets. The answer is
+    // asked once a slide (and again after a change of style): under a style sheet each question
+    // costs Qt a string on the heap.
+    if (FAnimated && !FStyleAnimates)
+        FStyleAnimates =
+            FPanel.style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, &FPanel) != 0;
+    return FAnimated && *FStyleAnimates ? FStep : TZarelAnimationPanel::MaximumOpenWidth;
 }
 
 void TZarelAnimationPanelSlide::ExpandTick() {
@@ -614,6 +619,10 @@ bool TZarelAnimationPanelSlide::eventFilter(QObject* watched, QEvent* event) {
         // A popup, a tooltip or a dialog that comes or goes may hold the panel open or let it go.
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
             WakeWatch();
+        break;
+    case QEvent::StyleChange:
+        if (watched == &FPanel)
+            FStyleAnimates.reset();
         break;
     case QEvent::LayoutRequest:
         // Qt asks the parent to lay out anew when a child's size limits change.

@@ -162,6 +162,9 @@ private:
     bool FCloseOnOutsideClick = false;
     bool FAnimated = true;
     int FStep = TZarelAnimationPanel::SlideStep;
+    /// Whether the panel's style animates widgets, as asked at the first step of this slide; empty
+    /// until then.
+    mutable std::optional<bool> FStyleAnimates;
     /// Since when the pointer has been in the hover area, or away from it (on the platform's clock);
     /// empty while it is not. An away time that has run out at once (Esc, a click outside) is the
     /// earliest time there is.

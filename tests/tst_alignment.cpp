@@ -98,6 +98,7 @@ private slots:
     void alignBoundsRule_data();
     void alignBoundsRule();
     void containerPlacesItsChildren();
+    void childrenAlignWithinTheirParentsAlignment();
     void clientChildPlacedAfterAnyChange_data();
     void clientChildPlacedAfterAnyChange();
     void marginsCountOnlyWithAlignWithMargins_data();
@@ -199,6 +200,11 @@ void tst_Alignment::alignBoundsRule_data() {
         << area
         << QList<AlignItem>{item(TAlign::alLeft, {0, 0, 40, 10}), item(TAlign::alLeft, {0, 0, 30, 10})}
         << QList<TBounds>{{0, 0, 40, 100}, {40, 0, 30, 100}};
+    QTest::newRow("rights by position, equal ones in child order")
+        << area
+        << QList<AlignItem>{item(TAlign::alRight, {150, 0, 50, 10}), item(TAlign::alRight, {100, 0, 20, 10}),
+                            item(TAlign::alRight, {170, 0, 30, 10})}
+        << QList<TBounds>{{150, 0, 50, 100}, {100, 0, 20, 100}, {120, 0, 30, 100}};
     QTest::newRow("bottoms by position, lowest first")
         << area
         << QList<AlignItem>{item(TAlign::alBottom, {0, 0, 10, 10}), item(TAlign::alBottom, {0, 50, 10, 20})}
@@ -260,6 +266,27 @@ void tst_Alignment::containerPlacesItsChildren() {
     top->SetParent(nullptr);
     QCOMPARE(describe(client->BoundsRect()), QStringLiteral("70,4 226x142"));
     delete top;
+}
+
+void tst_Alignment::childrenAlignWithinTheirParentsAlignment() {
+    // The client-aligned child comes first: its own children are aligned on its new size while the
+    // outer alignment has its siblings still to place.
+    TPanel outer(nullptr);
+    outer.SetBevelOuter(TBevelCut::bvNone);
+    outer.SetBounds(0, 0, 200, 100);
+    TPanel* client = child(&outer, TAlign::alClient, {0, 0, 10, 10});
+    client->SetBevelOuter(TBevelCut::bvNone);
+    TPanel* side = child(client, TAlign::alLeft, {0, 0, 30, 10});
+    TPanel* fill = child(client, TAlign::alClient, {0, 0, 10, 10});
+    TPanel* top = child(&outer, TAlign::alTop, {0, 0, 10, 20});
+    TPanel* bottom = child(&outer, TAlign::alBottom, {0, 0, 10, 20});
+
+    outer.SetBounds(0, 0, 300, 150);
+    QCOMPARE(describe(top->BoundsRect()), QStringLiteral("0,0 300x20"));
+    QCOMPARE(describe(bottom->BoundsRect()), QStringLiteral("0,130 300x20"));
+    QCOMPARE(describe(client->BoundsRect()), QStringLiteral("0,20 300x110"));
+    QCOMPARE(describe(side->BoundsRect()), QStringLiteral("0,0 30x110"));
+    QCOMPARE(describe(fill->BoundsRect()), QStringLiteral("30,0 270x110"));
 }
 
 void tst_Alignment::clientChildPlacedAfterAnyChange_data() {

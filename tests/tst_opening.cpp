@@ -145,6 +145,8 @@ private slots:
     void slideWithoutAnimation();
     void slideStep_data();
     void slideStep();
+    void aStyleWithoutAnimationsEndsTheSlideUnderWay_data();
+    void aStyleWithoutAnimationsEndsTheSlideUnderWay();
     void resizeByTheInnerEdge_data();
     void resizeByTheInnerEdge();
     void aPinnedPanelInALayoutTakesTheDraggedWidth();
@@ -461,6 +463,31 @@ void tst_Opening::slideStep() {
     w.away(fixture->platform);
     w.settle(fixture->platform);
     QCOMPARE(steps(stepped), shutting);
+}
+
+void tst_Opening::aStyleWithoutAnimationsEndsTheSlideUnderWay_data() {
+    QTest::addColumn<bool>("styleSheet");
+    QTest::newRow("the panel's style") << false;
+    QTest::newRow("a style sheet of the window") << true;
+}
+
+void tst_Opening::aStyleWithoutAnimationsEndsTheSlideUnderWay() {
+    QFETCH(bool, styleSheet);
+    QtWindow w;
+    StillStyle style;
+    w.show();
+    w.settle(fixture->platform);
+    QSignalSpy stepped(w.panel, &TZarelAnimationPanel::stepped);
+    w.hover(fixture->platform);
+    for (int tick = 0; tick < 100 && stepped.count() < 2; ++tick)
+        w.run(fixture->platform, Tick);
+    // Two steps out, the desktop stops animating: the next step goes all the way.
+    if (styleSheet)
+        w.window.setStyleSheet(QStringLiteral("* { widget-animation-duration: 0 }"));
+    else
+        w.panel->setStyle(&style);
+    w.settle(fixture->platform);
+    QCOMPARE(steps(stepped), (QList<int>{Shut + 10, Shut + 20, OpenWidth}));
 }
 
 void tst_Opening::resizeByTheInnerEdge_data() {

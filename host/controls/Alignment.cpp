@@ -1,26 +1,26 @@
 #include "Alignment.h"
+#include "Alignment_p.h"
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace host {
 
 namespace {
 
-// Whether `a` goes before `b` among the children of one alignment kind.
-bool placedBefore(const TBounds& a, const TBounds& b, TAlign align) {
+// Where a child stands among the children of one alignment kind: they go by ascending key (top to
+// bottom, bottom to top, left to right, right to left), ties in child order.
+qint64 positionKey(const TBounds& b, TAlign align) {
     switch (align) {
     case TAlign::alTop:
-        return a.Top < b.Top;
+        return b.Top;
     case TAlign::alBottom:
-        return qint64(a.Top) + a.Height > qint64(b.Top) + b.Height;
+        return -(qint64(b.Top) + b.Height);
     case TAlign::alLeft:
-        return a.Left < b.Left;
+        return b.Left;
     case TAlign::alRight:
-        return qint64(a.Left) + a.Width > qint64(b.Left) + b.Width;
+        return -(qint64(b.Left) + b.Width);
     default:
-        return false;
+        return 0;
     }
 }
 
@@ -38,10 +38,16 @@ TBounds clientAlignedBounds(const TFreeArea& area, const TMarginValues& margins)
 }
 
 QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& items, TFreeArea& freeArea) {
-    QList<TBounds> result;
-    result.reserve(items.size());
-    for (const AlignItem& item : items)
-        result.append(item.Bounds);
+    QList<TBounds> result(items.size());
+    AlignOrder order;
+    alignInto(clientRect, items.constData(), int(items.size()), result.data(), freeArea, order);
+    return result;
+}
+
+void alignInto(const TBounds& clientRect, const AlignItem* items, int count, TBounds* placed,
+               TFreeArea& freeArea, AlignOrder& order) {
+    for (int i = 0; i < count; ++i)
+        placed[i] = items[i].Bounds;
 
     // The area still free; with many children it may run far past an int, so it is kept wider.
     qint64 left = clientRect.Left;
@@ -54,20 +60,21 @@ QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& it
 
     for (TAlign align :
          {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
-        std::vector<int> order;
-        for (int i = 0; i < items.size(); ++i)
+        order.clear();
+        for (int i = 0; i < count; ++i)
             if (items[i].Align == align && items[i].Visible)
-                order.push_back(i);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return placedBefore(items[a].Bounds, items[b].Bounds, align); });
-        for (int i : order) {
+                order.emplace_back(positionKey(items[i].Bounds, align), i);
+        // The child index breaks ties: a sort that needs no buffer, as stable as a stable one.
+        if (align != TAlign::alClient)
+            std::sort(order.begin(), order.end());
+        for (const auto& [key, i] : order) {
             const qint64 mLeft = items[i].Margins.Left;
             const qint64 mTop = items[i].Margins.Top;
             const qint64 mRight = items[i].Margins.Right;
             const qint64 mBottom = items[i].Margins.Bottom;
             const qint64 width = items[i].Bounds.Width;
             const qint64 height = items[i].Bounds.Height;
-            TBounds& b = result[i];
+            TBounds& b = placed[i];
             switch (align) {
             case TAlign::alTop:
                 b = place(left + mLeft, top + mTop, right - left - mLeft - mRight, height);
@@ -93,7 +100,6 @@ QList<TBounds> alignBounds(const TBounds& clientRect, const QList<AlignItem>& it
         if (align == TAlign::alRight)
             freeArea = {left, top, right, bottom};
     }
-    return result;
 }
 
 } // namespace host

@@ -1,4 +1,5 @@
 #include "Control.h"
+#include "Alignment_p.h"
 
 #include <zarel/host/core/Finally.h>
 #include <zarel/host/platform/Platform.h>
@@ -9,6 +10,8 @@
 #include <QMouseEvent>
 #include <QSplitter>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace host {
 
@@ -227,7 +230,13 @@ TBounds TControl::PlainParentPlacement(const TBounds& bounds) const {
     item.Bounds = bounds;
     item.Margins = FAlignWithMargins ? FMargins.Values() : TMarginValues{0, 0, 0, 0};
     const QWidget* parent = parentWidget();
-    return Constrained(alignBounds({0, 0, parent->width(), parent->height()}, {item}).first());
+    TBounds placed;
+    TFreeArea freeArea;
+    // Kept, so that a plain parent's resizes allocate nothing after the first; alignInto calls nothing
+    // that could come back here.
+    static AlignOrder order;
+    alignInto({0, 0, parent->width(), parent->height()}, &item, 1, &placed, freeArea, order);
+    return Constrained(placed);
 }
 
 void TControl::AlignInPlainParent() {
@@ -517,23 +526,80 @@ void TControl::childEvent(QChildEvent* event) {
 }
 
 namespace {
-QList<AlignItem> alignItems(const QList<TControl*>& children, bool& anyAligned) {
-    QList<AlignItem> items;
-    items.reserve(children.size());
-    anyAligned = false;
-    for (TControl* child : children) {
-        AlignItem item;
-        item.Align = child->Align();
-        item.Bounds = child->BoundsRect();
-        item.Visible = child->Visible();
-        if (child->AlignWithMargins())
-            item.Margins = child->Margins().Values();
-        else
-            item.Margins = {0, 0, 0, 0};
-        anyAligned = anyAligned || item.Align != TAlign::alNone;
-        items.append(item);
+// The lists of one alignment of the children. A child's new size aligns its own children in the
+// middle of its parent's alignment, so each level of that nesting has its own; they keep their
+// capacity, so that a realignment in the steady state (every tick of a slide) allocates nothing.
+struct AlignScratch {
+    std::vector<TControl*> children;
+    std::vector<AlignItem> items;
+    std::vector<TBounds> placed;
+    AlignOrder order;
+};
+
+class AlignScratchLevel {
+public:
+    AlignScratchLevel() {
+        auto& all = levels();
+        if (depth() == all.size())
+            all.push_back(std::make_unique<AlignScratch>());
+        FScratch = all[depth()++].get();
     }
-    return items;
+    ~AlignScratchLevel() { --depth(); }
+    AlignScratchLevel(const AlignScratchLevel&) = delete;
+    AlignScratchLevel& operator=(const AlignScratchLevel&) = delete;
+    AlignScratch& operator*() const { return *FScratch; }
+
+private:
+    // Each level on the heap, so that a deeper one added meanwhile leaves the outer ones in place.
+    static std::vector<std::unique_ptr<AlignScratch>>& levels() {
+        static std::vector<std::unique_ptr<AlignScratch>> all;
+        return all;
+    }
+    static std::size_t& depth() {
+        static std::size_t level = 0;
+        return level;
+    }
+    AlignScratch* FScratch;
+};
+
+void collectControls(const QObject& parent, std::vector<TControl*>& into) {
+    into.clear();
+    for (QObject* child : parent.children())
+        if (auto* control = dynamic_cast<TControl*>(child))
+            into.push_back(control);
+}
+
+// Whether the child controls of `parent` are still `controls`, in that order.
+bool sameControls(const QObject& parent, const std::vector<TControl*>& controls) {
+    std::size_t i = 0;
+    for (QObject* child : parent.children())
+        if (auto* control = dynamic_cast<TControl*>(child))
+            if (i >= controls.size() || controls[i++] != control)
+                return false;
+    return i == controls.size();
+}
+
+AlignItem alignItem(const TControl& child) {
+    AlignItem item;
+    item.Align = child.Align();
+    item.Bounds = child.BoundsRect();
+    item.Visible = child.Visible();
+    if (child.AlignWithMargins())
+        item.Margins = child.Margins().Values();
+    else
+        item.Margins = {0, 0, 0, 0};
+    return item;
+}
+
+// Describes `children` into `items`; answers whether any of them is aligned.
+bool alignItems(const std::vector<TControl*>& children, std::vector<AlignItem>& items) {
+    items.clear();
+    bool anyAligned = false;
+    for (TControl* child : children) {
+        items.push_back(alignItem(*child));
+        anyAligned = anyAligned || items.back().Align != TAlign::alNone;
+    }
+    return anyAligned;
 }
 } // namespace
 
@@ -547,9 +613,19 @@ QList<TBounds> TControl::PlaceAll(const QList<TControl*>& children, const QList<
 }
 
 void TControl::AlignControls() {
-    const QList<TControl*> children = Controls();
-    bool anyAligned = false;
-    const QList<AlignItem> items = alignItems(children, anyAligned);
+    const AlignScratchLevel level;
+    AlignScratch& s = *level;
+    // PlaceAll's rule, on the scratch lists.
+    const auto placeAll = [this, &s](const TBounds& rect, TFreeArea& freeArea) {
+        const int count = int(s.children.size());
+        s.placed.resize(count);
+        alignInto(rect, s.items.data(), count, s.placed.data(), freeArea, s.order);
+        for (int i = 0; i < count; ++i)
+            if (s.items[i].Align == TAlign::alCustom && s.items[i].Visible)
+                s.placed[i] = FreeAreaPlacement(*s.children[i], freeArea);
+    };
+    collectControls(*this, s.children);
+    const bool anyAligned = alignItems(s.children, s.items);
     const TBounds rect = AlignRect();
     FSettledRect = rect;
     if (!anyAligned) {
@@ -558,23 +634,22 @@ void TControl::AlignControls() {
         return;
     }
     TFreeArea freeArea;
-    const QList<TBounds> placed = PlaceAll(children, items, rect, freeArea);
-    for (int i = 0; i < children.size(); ++i)
-        if (placed[i] != items[i].Bounds) {
-            FPlacing = children[i];
-            children[i]->SetBounds(placed[i].Left, placed[i].Top, placed[i].Width, placed[i].Height);
+    placeAll(rect, freeArea);
+    for (std::size_t i = 0; i < s.children.size(); ++i)
+        if (const TBounds placed = s.placed[i]; placed != s.items[i].Bounds) {
+            FPlacing = s.children[i];
+            s.children[i]->SetBounds(placed.Left, placed.Top, placed.Width, placed.Height);
         }
     FPlacing = nullptr;
     // Settled when nothing else asked meanwhile and a second alignment would move nobody: what the
     // children did on their new sizes changed nothing that counts.
-    if (FAlignDisturbed || Controls() != children)
+    if (FAlignDisturbed || !sameControls(*this, s.children))
         return;
-    bool stillAligned = false;
-    const QList<AlignItem> now = alignItems(children, stillAligned);
+    alignItems(s.children, s.items);
     TFreeArea freeNow;
-    const QList<TBounds> again = PlaceAll(children, now, rect, freeNow);
-    for (int i = 0; i < children.size(); ++i)
-        if (again[i] != now[i].Bounds)
+    placeAll(rect, freeNow);
+    for (std::size_t i = 0; i < s.children.size(); ++i)
+        if (s.placed[i] != s.items[i].Bounds)
             return;
     FFreeArea = freeNow;
     FSettled = true;
