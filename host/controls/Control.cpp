@@ -601,28 +601,36 @@ bool alignItems(const std::vector<TControl*>& children, std::vector<AlignItem>& 
     }
     return anyAligned;
 }
+
+// The alignment of `count` children described by `items`: alignBounds' rule, then each visible
+// custom-aligned child where `custom(i, freeArea)` puts it in what the others left free.
+template <typename CustomPlacement>
+void placeAll(const TBounds& rect, const AlignItem* items, int count, TBounds* placed, TFreeArea& freeArea,
+              AlignOrder& order, CustomPlacement custom) {
+    alignInto(rect, items, count, placed, freeArea, order);
+    for (int i = 0; i < count; ++i)
+        if (items[i].Align == TAlign::alCustom && items[i].Visible)
+            placed[i] = custom(i, freeArea);
+}
 } // namespace
 
 QList<TBounds> TControl::PlaceAll(const QList<TControl*>& children, const QList<AlignItem>& items,
                                   const TBounds& rect, TFreeArea& freeArea) const {
-    QList<TBounds> placed = alignBounds(rect, items, freeArea);
-    for (int i = 0; i < children.size(); ++i)
-        if (items[i].Align == TAlign::alCustom && items[i].Visible)
-            placed[i] = FreeAreaPlacement(*children[i], freeArea);
+    QList<TBounds> placed(items.size());
+    AlignOrder order;
+    placeAll(rect, items.constData(), int(items.size()), placed.data(), freeArea, order,
+             [&](int i, const TFreeArea& area) { return FreeAreaPlacement(*children[i], area); });
     return placed;
 }
 
 void TControl::AlignControls() {
     const AlignScratchLevel level;
     AlignScratch& s = *level;
-    // PlaceAll's rule, on the scratch lists.
-    const auto placeAll = [this, &s](const TBounds& rect, TFreeArea& freeArea) {
-        const int count = int(s.children.size());
-        s.placed.resize(count);
-        alignInto(rect, s.items.data(), count, s.placed.data(), freeArea, s.order);
-        for (int i = 0; i < count; ++i)
-            if (s.items[i].Align == TAlign::alCustom && s.items[i].Visible)
-                s.placed[i] = FreeAreaPlacement(*s.children[i], freeArea);
+    // The rule on the scratch lists.
+    const auto placeChildren = [this, &s](const TBounds& rect, TFreeArea& freeArea) {
+        s.placed.resize(s.children.size());
+        placeAll(rect, s.items.data(), int(s.children.size()), s.placed.data(), freeArea, s.order,
+                 [&](int i, const TFreeArea& area) { return FreeAreaPlacement(*s.children[i], area); });
     };
     collectControls(*this, s.children);
     const bool anyAligned = alignItems(s.children, s.items);
@@ -634,7 +642,7 @@ void TControl::AlignControls() {
         return;
     }
     TFreeArea freeArea;
-    placeAll(rect, freeArea);
+    placeChildren(rect, freeArea);
     for (std::size_t i = 0; i < s.children.size(); ++i)
         if (const TBounds placed = s.placed[i]; placed != s.items[i].Bounds) {
             FPlacing = s.children[i];
@@ -647,7 +655,7 @@ void TControl::AlignControls() {
         return;
     alignItems(s.children, s.items);
     TFreeArea freeNow;
-    placeAll(rect, freeNow);
+    placeChildren(rect, freeNow);
     for (std::size_t i = 0; i < s.children.size(); ++i)
         if (s.placed[i] != s.items[i].Bounds)
             return;
