@@ -7,7 +7,6 @@
 #include <zarel/host/controls/Label.h>
 #include <zarel/host/platform/Platform.h>
 
-#include <QLayout>
 #include <QScreen>
 #include <QSplitter>
 
@@ -42,12 +41,9 @@ int TZarelAnimationPanelEdgeDrag::WidestWidth() const {
     if (parent->isWindow() && parent->screen())
         room = std::min(room, across(parent->screen()->availableGeometry().size()));
     int others = TZarelAnimationPanel::CollapsedWidth;
-    if (FPanel.isPinned()) {
-        if (const QLayout* layout = parent->layout())
-            others = std::max(others, across(layout->minimumSize()) - across(FPanel.minimumSizeHint()));
-        else if (qobject_cast<const QSplitter*>(parent))
-            others = std::max(others, across(parent->minimumSizeHint()) - across(FPanel.minimumSizeHint()));
-    }
+    // The parent's least size is what its layout or, in a splitter, the splitter needs for all it holds.
+    if (FPanel.isPinned() && (parent->layout() || qobject_cast<const QSplitter*>(parent)))
+        others = std::max(others, across(parent->minimumSizeHint()) - across(FPanel.minimumSizeHint()));
     return std::clamp(room - others, NarrowestWidth(), int(TZarelAnimationPanel::MaximumOpenWidth));
 }
 

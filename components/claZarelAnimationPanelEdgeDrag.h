@@ -18,10 +18,6 @@ public:
     explicit TZarelAnimationPanelEdgeDrag(TZarelAnimationPanel& panel)
         : FPanel(panel) {}
 
-    /// The narrowest and the widest a drag may make the panel.
-    int NarrowestWidth() const;
-    int WidestWidth() const;
-
     /// The drag from the point `global` on the screen; the widest width is taken here.
     void Begin(const QPointF& global);
     /// The pointer at `global`: the open width follows it.
@@ -30,6 +26,9 @@ public:
     bool Dragging() const { return FFromX.has_value(); }
 
 private:
+    /// The narrowest and the widest a drag may make the panel.
+    int NarrowestWidth() const;
+    int WidestWidth() const;
     /// The coordinate of a point on the screen across the panel's edge.
     int Across(const QPointF& global) const;
 

@@ -481,7 +481,7 @@ void TZarelAnimationPanel::PlacedByQt(const QRect& geometry) {
     if (PlacedByLayout()) {
         // As in a layout, the strip stays: a splitter may not collapse the panel.
         KeepUncollapsed();
-        if (const auto* splitter = qobject_cast<const QSplitter*>(parentWidget())) {
+        if (auto* splitter = qobject_cast<QSplitter*>(parentWidget())) {
             if (!d->FSplitterHandles)
                 d->FSplitterHandles = new TZarelAnimationPanelSplitterHandles(*this);
             d->FSplitterHandles->Watch(*splitter);

@@ -7,8 +7,6 @@
 
 namespace zarel {
 
-using namespace host;
-
 TZarelAnimationPanelResizeGrip::TZarelAnimationPanelResizeGrip(TZarelAnimationPanel& panel)
     : QWidget(&panel)
     , FPanel(panel)

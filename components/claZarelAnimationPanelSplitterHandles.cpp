@@ -13,14 +13,23 @@ TZarelAnimationPanelSplitterHandles::TZarelAnimationPanelSplitterHandles(TZarelA
     , FPanel(panel)
     , FDrag(panel) {}
 
-void TZarelAnimationPanelSplitterHandles::Watch(const QSplitter& splitter) {
-    // Installing a filter twice keeps one: the handles watched already stay as they are.
+void TZarelAnimationPanelSplitterHandles::Watch(QSplitter& splitter) {
+    if (FSplitter == &splitter)
+        return;
+    FSplitter = &splitter;
+    // The handles it has now; one it makes later for a new widget is polished before it first shows.
+    splitter.installEventFilter(this);
     for (int i = 0; i < splitter.count(); ++i)
         splitter.handle(i)->installEventFilter(this);
 }
 
 bool TZarelAnimationPanelSplitterHandles::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ChildPolished && watched == FSplitter) {
+        if (auto* handle = qobject_cast<QSplitterHandle*>(static_cast<QChildEvent*>(event)->child()))
+            handle->installEventFilter(this);
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);

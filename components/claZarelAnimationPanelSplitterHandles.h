@@ -5,6 +5,7 @@
 #include "claZarelAnimationPanelEdgeDrag.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QSplitter;
 class QSplitterHandle;
@@ -22,9 +23,9 @@ class TZarelAnimationPanelSplitterHandles : public QObject {
 public:
     explicit TZarelAnimationPanelSplitterHandles(TZarelAnimationPanel& panel);
 
-    /// Watches the handles that `splitter` has now: called whenever the splitter places the panel,
-    /// which it does also after it has made a handle for a new widget.
-    void Watch(const QSplitter& splitter);
+    /// Watches the handles of `splitter`, those it has now and those it makes later: called whenever a
+    /// splitter places the panel; a splitter watched already is left as it is.
+    void Watch(QSplitter& splitter);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +36,8 @@ private:
 
     TZarelAnimationPanel& FPanel;
     TZarelAnimationPanelEdgeDrag FDrag;
+    /// The splitter watched, the panel's parent when it was last placed there.
+    QPointer<QSplitter> FSplitter;
 };
 
 } // namespace zarel
