@@ -348,8 +348,9 @@ void tst_PageContent::aCollapseStepPaintsOnlyTheBandItUncovers() {
     for (int step = 0; step < 3; ++step) {
         const int before = w.panel->Width();
         paints.reset();
-        while (w.panel->Width() == before)
+        for (int tick = 0; tick < 10 && w.panel->Width() == before; ++tick)
             fixture->platform.Advance(Tick);
+        QVERIFY(w.panel->Width() < before);
         testing::flushEvents();
         const QRect band(w.panel->Width(), 0, before - w.panel->Width(), w.window.height());
         for (const QWidget* widget : {static_cast<QWidget*>(w.editor), view}) {
@@ -361,7 +362,6 @@ void tst_PageContent::aCollapseStepPaintsOnlyTheBandItUncovers() {
                                     .arg(band.x())));
         }
         QVERIFY(!paints.painted(view).isEmpty());
-        qInfo() << "painted" << paints.painted(view) << paints.painted(w.editor) << band;
         // What the band shows is what the editor paints there.
         const QImage screen = onScreen(&w.window);
         const QImage fresh = painted(&w.window);

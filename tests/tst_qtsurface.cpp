@@ -75,6 +75,15 @@ QString describe(const QRect& r) {
     return QStringLiteral("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Drags `handle` with the left button from `at` (in its own coordinates) by `by`, halfway first.
+void dragHandle(QSplitterHandle* handle, const QPoint& at, const QPoint& by) {
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(handle, at + by / 2);
+    QTest::mouseMove(handle, at + by);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at + by);
+    testing::flushEvents();
+}
+
 } // namespace
 
 class tst_QtSurface : public testing::HostTestCase {
@@ -546,6 +555,9 @@ void tst_QtSurface::aVerticalSplittersHandleMovesAPinnedPanel() {
     column->setSizeConstraint(QLayout::SetNoConstraint);
     auto& splitter = *new QSplitter(Qt::Vertical);
     column->addWidget(&splitter);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The splitter makes the handle between them after it has shown.
     auto* content = new QWidget;
     auto* panel = new TZarelAnimationPanel(static_cast<QWidget*>(nullptr));
     panel->setSide(side);
@@ -553,8 +565,6 @@ void tst_QtSurface::aVerticalSplittersHandleMovesAPinnedPanel() {
     panel->setOpenWidth(150);
     splitter.addWidget(top ? static_cast<QWidget*>(panel) : content);
     splitter.addWidget(top ? content : static_cast<QWidget*>(panel));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     panel->setPinned(true);
     testing::settlePanel(fixture->platform, panel);
     testing::flushEvents();
@@ -562,19 +572,13 @@ void tst_QtSurface::aVerticalSplittersHandleMovesAPinnedPanel() {
     QSplitterHandle* handle = splitter.handle(1);
     const QPoint at(200, splitter.handleWidth() / 2);
     const QPoint by(0, top ? 40 : -40);
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseMove(handle, at + by);
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at + by);
-    testing::flushEvents();
+    dragHandle(handle, at, by);
     QCOMPARE(panel->openWidth(), 190);
     QCOMPARE(panel->height(), 190);
     QCOMPARE(content->height(), 600 - 190 - splitter.handleWidth());
     // A handle the program disabled moves nothing.
     handle->setEnabled(false);
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseMove(handle, at + by);
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at + by);
-    testing::flushEvents();
+    dragHandle(handle, at, by);
     QCOMPARE(panel->openWidth(), 190);
 }
 
@@ -633,10 +637,7 @@ void tst_QtSurface::inASplitterAsInALayout() {
     }
     QSplitterHandle* grip = splitter->handle(left ? 2 : 1);
     const QPoint gripAt(h / 2, 200);
-    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, gripAt);
-    QTest::mouseMove(grip, gripAt + QPoint(left ? 100 : -100, 0));
-    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, gripAt + QPoint(left ? 100 : -100, 0));
-    testing::flushEvents();
+    dragHandle(grip, gripAt, QPoint(left ? 100 : -100, 0));
     QCOMPARE(describe(panel->geometry()), describe(slot(Shut)));
     QCOMPARE(describe(content->geometry()), describe(besideSlot(Shut)));
 
@@ -664,25 +665,19 @@ void tst_QtSurface::inASplitterAsInALayout() {
 
     // Pinned, the handle at its inner edge moves the edge: the open width follows the pointer, up to
     // what leaves the neighbour its minimum. The handle on the far side stays the splitter's.
-    const auto dragHandle = [&](QSplitterHandle* handle, int by) {
-        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, gripAt);
-        QTest::mouseMove(handle, gripAt + QPoint(by / 2, 0));
-        QTest::mouseMove(handle, gripAt + QPoint(by, 0));
-        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, gripAt + QPoint(by, 0));
-        testing::flushEvents();
-    };
-    dragHandle(grip, left ? 40 : -40);
+    const auto dragBy = [&](QSplitterHandle* handle, int by) { dragHandle(handle, gripAt, QPoint(by, 0)); };
+    dragBy(grip, left ? 40 : -40);
     QCOMPARE(panel->openWidth(), 220);
     QCOMPARE(describe(panel->geometry()), describe(slot(220)));
     QCOMPARE(describe(content->geometry()), describe(besideSlot(220)));
-    dragHandle(grip, left ? 400 : -400);
+    dragBy(grip, left ? 400 : -400);
     const int widest = 600 - 60 - 2 * h - content->minimumWidth();
     QCOMPARE(panel->openWidth(), widest);
     QCOMPARE(describe(panel->geometry()), describe(slot(widest)));
     QCOMPARE(describe(content->geometry()), describe(besideSlot(widest)));
-    dragHandle(grip, left ? 219 - widest : widest - 219);
+    dragBy(grip, left ? 219 - widest : widest - 219);
     QCOMPARE(panel->openWidth(), 219);
-    dragHandle(splitter->handle(left ? 1 : 2), left ? 30 : -30);
+    dragBy(splitter->handle(left ? 1 : 2), left ? 30 : -30);
     QCOMPARE(panel->openWidth(), 219);
     QCOMPARE(describe(panel->geometry()), describe(slot(219)));
     panel->setOpenWidth(180);

@@ -75,33 +75,35 @@ QString ReportingProgram::close() {
     xdotool({"key", "--clearmodifiers", "alt+F4"});
     if (!FProcess.waitForFinished(10000)) {
         // For the report: what the program said since, which window the window manager and the server
-        // think active and focused, and every thread's stack, where gdb is at hand.
+        // think active and focused, and every thread's stack.
         pump();
-        QString active, focused, stacks;
+        QString active, focused;
         runTool(QStringLiteral("xdotool"), {"getactivewindow"}, &active);
         runTool(QStringLiteral("xdotool"), {"getwindowfocus"}, &focused);
-        if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
-            runTool(QStringLiteral("gdb"),
-                    {"-batch", "-p", QString::number(FProcess.processId()), "-ex", "thread apply all bt"},
-                    &stacks);
         return QStringLiteral("the program did not end when its window was closed; since Alt+F4 it said "
                               "[%1]; active window %2, focus %3\n%4")
-            .arg(FLines.mid(from).join(QStringLiteral(" | ")), active.trimmed(), focused.trimmed(), stacks);
+            .arg(FLines.mid(from).join(QStringLiteral(" | ")), active.trimmed(), focused.trimmed(),
+                 threadStacks());
     }
-    if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
-        return QStringLiteral("the program ended with exit code %1").arg(FProcess.exitCode());
-    return {};
+    return exitProblem();
 }
 
 QString ReportingProgram::waitForEnd() {
-    if (!FProcess.waitForFinished(10000)) {
-        QString stacks;
-        if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
-            runTool(QStringLiteral("gdb"),
-                    {"-batch", "-p", QString::number(FProcess.processId()), "-ex", "thread apply all bt"},
-                    &stacks);
-        return QStringLiteral("the program did not end when its window was closed\n") + stacks;
-    }
+    if (!FProcess.waitForFinished(10000))
+        return QStringLiteral("the program did not end when its window was closed\n") + threadStacks();
+    return exitProblem();
+}
+
+QString ReportingProgram::threadStacks() const {
+    QString stacks;
+    if (!QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+        runTool(QStringLiteral("gdb"),
+                {"-batch", "-p", QString::number(FProcess.processId()), "-ex", "thread apply all bt"},
+                &stacks);
+    return stacks;
+}
+
+QString ReportingProgram::exitProblem() const {
     if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0)
         return QStringLiteral("the program ended with exit code %1").arg(FProcess.exitCode());
     return {};

@@ -57,6 +57,10 @@ public:
 
 private:
     void pump();
+    // Every thread's stack of the running program, where gdb is at hand.
+    QString threadStacks() const;
+    // Empty when the program ended with 0, else what it ended with.
+    QString exitProblem() const;
 
     QProcess FProcess;
     QByteArray FPending;
